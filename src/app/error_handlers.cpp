@@ -1,0 +1,64 @@
+// The application-wide error and hint handlers.
+#include "app/main_window.h"
+#include "calculators/amortization_page.h"
+#include "calculators/loan_spread_page.h"
+#include "finance/errors.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+namespace plenivar {
+
+namespace {
+
+constexpr const char* kMathErrorText =
+    "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
+    "Please try again with reasonable values.";
+constexpr const char* kOtherErrorText = "An unidentified error has occurred.";
+
+bool IsMathError(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const MathError&) {
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
+
+}  // namespace
+
+void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
+  ui::Component& source = sender ? *sender : static_cast<ui::Component&>(*this);
+  if (!IsMathError(error)) {
+    Services().ShowMessage(ui::MessageKind::Information, "Information", kOtherErrorText, ui::MessageButtons::Ok);
+    return;
+  }
+  Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText, ui::MessageButtons::Ok);
+  // The repairs below must not raise into the handler again: a second failure
+  // is dropped, so the user sees one message for one error.
+  auto repair = [](auto&& step) {
+    try {
+      step();
+    } catch (...) {
+    }
+  };
+  const std::string page = nbkMain_->ActivePageName();
+  if (page == "Amort") repair([&] { amortization_->ResetAmort(source); });
+  if (page == "LS") {
+    repair([&] {
+      loanSpread_->edtLoan().SetAsFloat(100000);
+      loanSpread_->edtInterest().SetAsFloat(8.75);
+      loanSpread_->edtTerm().SetAsInteger(360);
+      loanSpread_->edtPayment().SetAsFloat(786.7);
+      SetFocus(loanSpread_->edtLoan());
+    });
+  }
+  repair([&] {
+    loanSpread_->CleanGrid();
+    loanSpread_->ChooseLoanSpreadCalculator(source);
+  });
+}
+
+void TfrmMain::AppOnHint() { statusBar_->SetSimpleText(ui::Application::LongHint(App().CurrentHint())); }
+
+}  // namespace plenivar

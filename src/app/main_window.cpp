@@ -1,0 +1,86 @@
+#include "app/main_window.h"
+
+#include "calculators/amortization_page.h"
+#include "calculators/loan_spread_page.h"
+#include "calculators/quick_calculators_page.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+namespace plenivar {
+
+TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
+  BuildWindow();
+  // A second start hands over to the running instance and shows no window.
+  if (!Services().ClaimSingleInstance(app.Title())) {
+    app.SetTitle("");
+    showMainForm_ = false;
+    app.Terminate();
+  }
+  OnActivate = [this](ui::Component& s) { FormActivate(s); };
+  OnCloseQuery = [this](ui::Form& s, bool& canClose) { FormCloseQuery(s, canClose); };
+  OnClose = [this](ui::Form& s, ui::CloseAction& action) { FormClose(s, action); };
+  OnHelpKey = [this](ui::Component& s) { HelpKeyPressed(s); };
+}
+
+TfrmMain::~TfrmMain() = default;
+
+CalculatorPage* TfrmMain::FindCalculator(const std::string& pageName) const {
+  auto it = calculators_.find(pageName);
+  return it == calculators_.end() ? nullptr : it->second;
+}
+
+void TfrmMain::FormCreate(ui::Component& sender) {
+  state_.CalcsReportKind = 0;
+  currentFileName_.clear();
+  SetCaption(kProgramCaption);
+  mnuPopCalcs_->SetAutoPopup(false);
+  // Start-up goes on whatever these two meet: the user hears of it, and every
+  // later step still runs.
+  App().Dispatch(&sender, [this] { RegisterAFile(); });
+  programFolder_ = App().ExeFolder();
+  App().Dispatch(&sender, [this] { LoadIniDefaults(); });
+  App().SetExceptionHandler([this](ui::Component* s, std::exception_ptr e) { AppOnException(s, e); });
+  App().OnHint = [this] { AppOnHint(); };
+  App().SetHelpFile(programFolder_ + "PLVR.hlp");
+  App().SetHintPause(500);
+  App().Dispatch(&sender, [this, &sender] {
+    amortization_->ResetAmort(sender);
+    ResetPPC(sender);
+    ResetAllToZero(sender);
+  });
+  App().SetCursor(ui::Cursor::Default);
+}
+
+void TfrmMain::FormActivate(ui::Component&) {
+  btnExit_->SetLeft(pnlButtonBar_->Bounds().width - 29);
+  btnCalculators_->SetLeft(pnlButtonBar_->Bounds().width - 177);
+}
+
+void TfrmMain::MnuFileExitClick(ui::Component&) { Close(); }
+
+void TfrmMain::FormCloseQuery(ui::Component& sender, bool& canClose) {
+  canClose = true;
+  if (currentFileName_.empty()) return;
+  auto answer = Services().ShowMessage(ui::MessageKind::Confirmation, "Confirm",
+                                       "Save changes to " + currentFileName_, ui::MessageButtons::YesNo);
+  // A failed save raises, which abandons the close and reaches the error handler.
+  if (answer == ui::MessageResult::Yes) NotYetAvailable(sender);
+}
+
+void TfrmMain::FormClose(ui::Component&, ui::CloseAction& action) {
+  Services().Help(App().HelpFile(), ui::HelpCommand::Quit, 0);
+  state_.PPCMortgage.reset();
+  state_.AmortMortgage.reset();
+  action = ui::CloseAction::Free;
+}
+
+void TfrmMain::RepaintMainWindow() { Repaint(); }
+
+// The parts of the program that later plug into these.
+void TfrmMain::RegisterAFile() {}
+void TfrmMain::LoadIniDefaults() {}
+void TfrmMain::ResetAllToZero(ui::Component&) {}
+void TfrmMain::ResetPPC(ui::Component&) {}
+void TfrmMain::NotYetAvailable(ui::Component&) {}
+
+}  // namespace plenivar

@@ -1,0 +1,140 @@
+#pragma once
+// TfrmMain, the hub: it owns the calculator pages, the menus, the button bar and
+// the status bar; it runs start-up and shut-down, navigation, the print switch,
+// the application-wide error and hint handlers and the help commands, and it
+// wires storage, reports and update to its menus and buttons.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculators/calculator_page.h"
+#include "calculators/calculator_state.h"
+#include "calculators/page_host.h"
+#include "platform/basic_controls.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/notebook.h"
+
+namespace plenivar {
+
+class QuickCalculatorsPage;
+class AmortizationPage;
+class LoanSpreadPage;
+
+inline constexpr const char* kProgramCaption = "Plenivar, 1.0.06";
+inline constexpr const char* kProgramVersion = "1.0.06";
+inline constexpr const char* kWelcomeText = " Welcome to Plenivar by Quellstone Software, LLC!";
+
+class TfrmMain : public ui::Form, public PageHost {
+ public:
+  explicit TfrmMain(ui::Application& app);
+  ~TfrmMain() override;
+
+  // Start-up and shut-down.
+  void FormCreate(ui::Component& sender);
+  void FormActivate(ui::Component& sender);
+  void FormCloseQuery(ui::Component& sender, bool& canClose);
+  void FormClose(ui::Component& sender, ui::CloseAction& action);
+  void MnuFileExitClick(ui::Component& sender);
+  // False when the single-instance rule handed this start over to a running instance.
+  bool ShowMainForm() const { return showMainForm_; }
+
+  // Navigation and the print switch.
+  void gotoChosenCalculator(ui::Component& sender);
+  void CloseCalculators(ui::Component& sender);
+  void EnableMnuCalcItems(ui::Component& sender);
+  void AllowPrinting(ui::Component& sender) override;
+  void DisallowPrinting(ui::Component& sender) override;
+  void nbkMainPageChanged(ui::Component& sender);
+  void MenuButtonEnter(ui::Component& sender);
+  void MenuButtonLeave(ui::Component& sender);
+  void ShowPopupCalculator(ui::Component& sender);
+  bool PrintingAllowed() const;
+
+  // The application-wide handlers.
+  void AppOnException(ui::Component* sender, std::exception_ptr error);
+  void AppOnHint();
+
+  // Help, About and Disclaimer.
+  void btnHelpClick(ui::Component& sender);
+  void MnuHelpContentsClick(ui::Component& sender);
+  void MnuHelpSearchClick(ui::Component& sender);
+  void MnuHelpHowClick(ui::Component& sender);
+  void MnuHelpGlossaryClick(ui::Component& sender);
+  void MnuHelpAboutClick(ui::Component& sender);
+  void MnuHelpDisclaimerClick(ui::Component& sender);
+  void MnuFilePageSetupClick(ui::Component& sender);
+  void HelpKeyPressed(ui::Component& sender);
+
+  // PageHost.
+  void RepaintMainWindow() override;
+  ui::Application& App() override { return Form::App(); }
+
+  // State shared with the other subsystems.
+  CalculatorState& State() { return state_; }
+  const std::string& CurrentFileName() const { return currentFileName_; }
+  void SetCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
+  const std::string& ProgramFolder() const { return programFolder_; }
+
+  ui::Notebook& nbkMain() const { return *nbkMain_; }
+  ui::StatusBar& StatusBar1() const { return *statusBar_; }
+  ui::Label& lblCalculatorName() const { return *lblCalculatorName_; }
+  ui::Memo& memFileContents() const { return *memFileContents_; }
+  CalculatorPage* FindCalculator(const std::string& pageName) const;
+  QuickCalculatorsPage& QuickCalculators() const { return *quickCalculators_; }
+  AmortizationPage& Amortization() const { return *amortization_; }
+  LoanSpreadPage& LoanSpread() const { return *loanSpread_; }
+
+  // One way into a page: its title, its senders and how it is entered.
+  struct Destination;
+
+ private:
+  void BuildWindow();
+  void BuildButtonBar();
+  void BuildMenus();
+  void BuildMenuPage();
+  void BuildCalculators();
+  ui::Button& AddBarButton(const std::string& name, int left, const std::string& hint,
+                           const std::string& picture, ui::Event onClick);
+  ui::MenuItem& Item(const std::string& name) const;
+  void Wire(ui::MenuItem& item, void (TfrmMain::*handler)(ui::Component&));
+  void SetNavigationEntriesEnabled(const Destination& destination, bool enabled);
+  void EnterCalculator(const Destination& destination, ui::Component& sender);
+  void FocusByName(const std::string& name);
+  void OpenHelp(ui::HelpCommand command, int context);
+
+  // Hooks of the subsystems built on this window; each does nothing until its part exists.
+  void RegisterAFile();
+  void LoadIniDefaults();
+  void ResetAllToZero(ui::Component& sender);
+  void ResetPPC(ui::Component& sender);
+  void NotYetAvailable(ui::Component& sender);
+
+  CalculatorState state_;
+  std::string currentFileName_;
+  std::string programFolder_;
+  bool showMainForm_ = true;
+
+  ui::Panel* pnlButtonBar_ = nullptr;
+  ui::Button* btnPrint_ = nullptr;
+  ui::Button* btnReset_ = nullptr;
+  ui::Button* btnExit_ = nullptr;
+  ui::Button* btnCalculators_ = nullptr;
+  ui::StatusBar* statusBar_ = nullptr;
+  ui::Label* lblCalculatorName_ = nullptr;
+  ui::Notebook* nbkMain_ = nullptr;
+  ui::Memo* memFileContents_ = nullptr;
+  ui::Menu* MnuMain_ = nullptr;
+  ui::Menu* MnuPopup_ = nullptr;
+  ui::Menu* mnuPopCalcs_ = nullptr;
+  ui::Menu* mnuPopReset_ = nullptr;
+
+  std::unique_ptr<QuickCalculatorsPage> quickCalculators_;
+  std::unique_ptr<AmortizationPage> amortization_;
+  std::unique_ptr<LoanSpreadPage> loanSpread_;
+  std::map<std::string, CalculatorPage*> calculators_;
+};
+
+}  // namespace plenivar

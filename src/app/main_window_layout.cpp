@@ -1,0 +1,303 @@
+// The main window's controls and menus, as the user sees them at start.
+#include "app/main_window.h"
+#include "calculators/amortization_page.h"
+#include "calculators/loan_spread_page.h"
+#include "calculators/quick_calculators_page.h"
+
+namespace plenivar {
+
+namespace {
+
+// The pages of nbkMain, in index order.
+constexpr const char* kPageNames[] = {"Menu", "QC", "ECC", "MQ", "BW", "RC", "LS", "Amort", "RVB", "PPC", "HSP"};
+
+struct MenuPageButton {
+  const char* name;
+  const char* caption;
+  const char* hint;
+};
+
+constexpr MenuPageButton kMenuPageButtons[] = {
+    {"btnQC", "  Quick Calculators", "Go to Quick Calculators"},
+    {"btnMQ", "  Mortgage Qualifier", "Go to Mortgage Qualifier"},
+    {"btnLSC", "  Loan Spread Calculator", "Go to Loan Spread Calculator"},
+    {"btnAmort", "  Loan Amortizations", "Go to Loan Amortizations"},
+    {"btnECC", "  Estimated Closing Costs", "Go to Estimated Closing Costs"},
+    {"btnRC", "  Refinancing Calculator", "Go to Refinancing Calculator"},
+    {"btnRVB", "  Rent vs. Buy Calculator", "Go to Rent vs. Buy Calculator"},
+    {"btnBW", "  Biweekly Payments", "Go to Biweekly Payments"},
+    {"btnPPC", "  Prepayment Calculator", "Go to Prepayment Calculator"},
+    {"btnHSP", "  Home Seller's Proceeds", "Go to Home Seller's Proceeds Calculator"},
+};
+
+struct CalculatorEntry {
+  const char* caption;
+  const char* calcItem;  // in the Calculators menu
+  const char* suffix;    // of the popup entries mnuPop<suffix> and mnuPopCalcs<suffix>
+};
+
+constexpr CalculatorEntry kCalculatorEntries[] = {
+    {"&Quick Calculators", "MnuCalculatorsQC", "QC"},
+    {"&Mortgage Qualifier", "MnuCalculatorsMQ", "MQ"},
+    {"Loan &Spread Calculator", "mnuCalculatorsLSC", "LSC"},
+    {"Loan &Amortizations", "MnuCalculatorsAmort", "Amort"},
+    {"&Estimated Closing Costs", "MnuCalculatorsECC", "ECC"},
+    {"&Refinancing Calculator", "MnuCalculatorsRC", "RC"},
+    {"Rent &vs Buy Calculator", "mnuCalculatorsRVB", "RVB"},
+    {"&Biweekly Payments", "MnuCalculatorsBW", "BW"},
+    {"&Prepayment Calculator", "mnuCalculatorsPPC", "PPC"},
+    {"&Home Seller's Proceeds", "mnuCalculatorsHSP", "HSP"},
+};
+
+constexpr const char* kMenuPageText[] = {
+    "Plenivar is a collection",
+    "of real estate calculators designed to help",
+    "you better estimate the effects of the financial",
+    "details involved in a real estate transaction.",
+    "",
+    "Please consult your own qualified financial",
+    "advisor before making financial decisions.",
+};
+
+}  // namespace
+
+void TfrmMain::BuildWindow() {
+  SetCaption("Plenivar");
+  SetBounds(0, 0, 611, 433);
+  SetBorder(ui::FormBorder::Single);
+  SetHelpContext(5);
+  BuildButtonBar();
+
+  statusBar_ = &Add<ui::StatusBar>(this, "StatusBar1");
+  statusBar_->SetBounds(0, 413, 611, 20);
+  statusBar_->SetSimpleText(kWelcomeText);
+
+  auto& strip = Add<ui::Panel>(this, "pnlCalculatorName");
+  strip.SetBounds(0, 33, 25, 380);
+  strip.SetColor(ui::Color::ActiveCaption);
+  lblCalculatorName_ = &Add<ui::Label>(&strip, "lblCalculatorName", "Main Menu", ui::LabelStyle::Rotated);
+  lblCalculatorName_->SetBounds(0, 0, 25, 380);
+  lblCalculatorName_->SetFont({19, true, false});
+  lblCalculatorName_->SetFontColor(ui::Color::CaptionText);
+
+  nbkMain_ = &Add<ui::Notebook>(this, "nbkMain");
+  nbkMain_->SetBounds(25, 33, 587, 380);
+  nbkMain_->SetColor(ui::Color::White);
+  nbkMain_->SetHelpContext(30);
+  for (const char* name : kPageNames) nbkMain_->AddPage(name);
+  nbkMain_->OnPageChanged = [this](ui::Component& s) { nbkMainPageChanged(s); };
+
+  memFileContents_ = &Add<ui::Memo>(this, "memFileContents");
+  memFileContents_->SetVisible(false);
+
+  BuildMenus();
+  BuildMenuPage();
+  BuildCalculators();
+}
+
+ui::Button& TfrmMain::AddBarButton(const std::string& name, int left, const std::string& hint,
+                                   const std::string& picture, ui::Event onClick) {
+  auto& button = Add<ui::Button>(pnlButtonBar_, name, std::string{}, ui::ButtonStyle::Picture);
+  button.SetBounds(left, 4, 25, 25);
+  button.SetHint(hint);
+  button.SetPicture(picture);
+  button.OnClick = std::move(onClick);
+  return button;
+}
+
+void TfrmMain::BuildButtonBar() {
+  pnlButtonBar_ = &Add<ui::Panel>(this, "pnlButtonBar");
+  pnlButtonBar_->SetBounds(0, 0, 611, 33);
+  pnlButtonBar_->SetBevel(ui::Bevel::Raised);
+  auto later = [this](ui::Component& s) { NotYetAvailable(s); };
+  AddBarButton("btnOpen", 4, "Open ...", "open", later);
+  AddBarButton("btnSave", 29, "Save ...", "save", later);
+  btnPrint_ = &AddBarButton("btnPrint", 54, "Display Print Preview ...", "print", later);
+  btnPrint_->SetEnabled(false);
+  btnReset_ = &Add<ui::Button>(pnlButtonBar_, "btnReset", std::string{}, ui::ButtonStyle::MenuDrop);
+  btnReset_->SetBounds(79, 4, 25, 25);
+  btnReset_->SetHint("Reset values");
+  btnReset_->SetPicture("reset");
+  btnReset_->SetEnabled(false);
+  AddBarButton("btnPopupCalculator", 104, "Display Popup Calculator ...", "calculator",
+               [this](ui::Component& s) { ShowPopupCalculator(s); });
+  AddBarButton("btnUpdate", 129, "Check for New Version ...", "update", later);
+  AddBarButton("btnHelp", 154, "Display Help ...", "help", [this](ui::Component& s) { btnHelpClick(s); });
+  btnCalculators_ = &Add<ui::Button>(pnlButtonBar_, "btnCalculators", "Calculator &Menu", ui::ButtonStyle::MenuDrop);
+  btnCalculators_->SetBounds(435, 5, 117, 25);
+  btnCalculators_->SetHint("Display Calculator Menu ...");
+  btnCalculators_->SetTabStop(false);
+  btnExit_ = &AddBarButton("btnExit", 581, "Exit Plenivar ...", "exit",
+                           [this](ui::Component& s) { MnuFileExitClick(s); });
+  auto& btnNew = AddBarButton("btnNew", 0, "Create new ", "open", later);
+  btnNew.SetVisible(false);
+  auto& btnPrefs = AddBarButton("btnPrefs", 0, "Configure Default Values ...", "reset", later);
+  btnPrefs.SetVisible(false);
+}
+
+ui::MenuItem& TfrmMain::Item(const std::string& name) const {
+  ui::MenuItem* item = FindMenuItem(name);
+  if (!item) throw std::out_of_range("no menu item named " + name);
+  return *item;
+}
+
+void TfrmMain::Wire(ui::MenuItem& item, void (TfrmMain::*handler)(ui::Component&)) {
+  item.OnClick = [this, handler](ui::Component& s) { (this->*handler)(s); };
+}
+
+void TfrmMain::BuildMenus() {
+  MnuMain_ = &AddMenu("MnuMain", ui::MenuKind::Main);
+  MnuPopup_ = &AddMenu("MnuPopup", ui::MenuKind::Popup);
+  mnuPopCalcs_ = &AddMenu("mnuPopCalcs", ui::MenuKind::Popup);
+  mnuPopReset_ = &AddMenu("mnuPopReset", ui::MenuKind::Popup);
+  SetMainMenu(MnuMain_);
+  SetPopupMenu(MnuPopup_);
+  btnCalculators_->SetDropDownMenu(mnuPopCalcs_);
+  btnReset_->SetDropDownMenu(mnuPopReset_);
+  auto later = &TfrmMain::NotYetAvailable;
+  auto go = &TfrmMain::gotoChosenCalculator;
+
+  auto& file = MnuMain_->Add("mnuFile", "&File");
+  auto& fileNew = file.Add("mnuFileNew", "&New");
+  fileNew.SetShortCut("Ctrl+N");
+  fileNew.SetVisible(false);
+  auto& open = file.Add("mnuFileOpen", "&Open");
+  open.SetShortCut("Ctrl+O");
+  Wire(open, later);
+  Wire(file.Add("mnuFileClose", "&Close"), later);
+  file.AddSeparator("N1");
+  auto& save = file.Add("mnuFileSave", "&Save");
+  save.SetShortCut("Ctrl+S");
+  Wire(save, later);
+  Wire(file.Add("mnuFileSaveAs", "Save &As..."), later);
+  file.AddSeparator("N2");
+  auto& pageSetup = file.Add("MnuFilePageSetup", "Page Setup...");
+  pageSetup.SetVisible(false);
+  Wire(pageSetup, &TfrmMain::MnuFilePageSetupClick);
+  Wire(file.Add("MnuFilePrintSetup", "Print Setup..."), later);
+  auto& print = file.Add("MnuFilePrint", "&Print");
+  print.SetEnabled(false);
+  Wire(print, later);
+  file.AddSeparator("mnuFileExitSeparator");
+  Wire(file.Add("MnuFileExit", "E&xit"), &TfrmMain::MnuFileExitClick);
+
+  auto& calcs = MnuMain_->Add("mnuCalculators", "&Calculators");
+  auto& calcsMain = calcs.Add("mnuCalculatorsMain", "Main Menu");
+  calcsMain.SetEnabled(false);
+  Wire(calcsMain, go);
+  calcs.AddSeparator("N3");
+  auto& popMain = MnuPopup_->Add("mnuPopMain", "Main Menu");
+  popMain.SetEnabled(false);
+  Wire(popMain, go);
+  MnuPopup_->AddSeparator("N4");
+  auto& popCalcsMain = mnuPopCalcs_->Add("mnuPopCalcsMain", "Main Menu");
+  popCalcsMain.SetEnabled(false);
+  Wire(popCalcsMain, go);
+  mnuPopCalcs_->AddSeparator("N5");
+  for (const auto& entry : kCalculatorEntries) {
+    Wire(calcs.Add(entry.calcItem, entry.caption), go);
+    Wire(MnuPopup_->Add(std::string("mnuPop") + entry.suffix, entry.caption), go);
+    Wire(mnuPopCalcs_->Add(std::string("mnuPopCalcs") + entry.suffix, entry.caption), go);
+  }
+
+  auto& view = MnuMain_->Add("mnuView", "&View");
+  view.SetVisible(false);
+  view.Add("mnuViewNormal", "&Normal").SetChecked(true);
+  view.Add("mnuViewCompact", "&Compact");
+
+  auto& internet = MnuMain_->Add("mnuInternet", "&Internet");
+  auto& web = internet.Add("mnuInternetWeb", "&Quellstone on the Web");
+  Wire(web.Add("mnuInternetWebURL", "&Home Page"), later);
+  Wire(web.Add("QuellstoneFreewarePage1", "&Freeware Page"), later);
+  web.AddSeparator("N6");
+  Wire(web.Add("SuggestionBox1", "&Suggestion Box"), later);
+  auto& mail = internet.Add("mnuInternetEmail", "Contact Quellstone by &Email");
+  Wire(mail.Add("mnuInternetEmailURL", "Send &Suggestions"), later);
+  Wire(mail.Add("ContactTechSupport1", "Contact &Tech Support"), later);
+  internet.AddSeparator("N7");
+  Wire(internet.Add("mnuInternetUpdate", "Check for &New Version ..."), later);
+
+  auto& prefs = MnuMain_->Add("mnuPreferences", "&Preferences");
+  prefs.SetVisible(false);
+  Wire(prefs.Add("mnuPreferencesSetValues", "&Configure Preferred Values ..."), later);
+  auto& defaultCalc = prefs.Add("mnuPreferencesDefaultCalc", "Set Default &Calculator");
+  defaultCalc.Add("mnuDefaultCalcMain", "Main Menu");
+  for (const auto& entry : kCalculatorEntries)
+    Wire(defaultCalc.Add(std::string("mnuDefaultCalc") + entry.suffix, entry.caption), later);
+
+  auto& help = MnuMain_->Add("mnuHelp", "&Help");
+  Wire(help.Add("MnuHelpContents", "&Contents"), &TfrmMain::MnuHelpContentsClick);
+  Wire(help.Add("MnuHelpSearch", "&Search for Help On..."), &TfrmMain::MnuHelpSearchClick);
+  Wire(help.Add("MnuHelpHow", "&How to Use Help"), &TfrmMain::MnuHelpHowClick);
+  help.AddSeparator("N8");
+  Wire(help.Add("MnuHelpGlossary", "Plenivar &Glossary"), &TfrmMain::MnuHelpGlossaryClick);
+  help.AddSeparator("N9");
+  Wire(help.Add("MnuHelpDisclaimer", "&Disclaimer..."), &TfrmMain::MnuHelpDisclaimerClick);
+  Wire(help.Add("MnuHelpAbout", "&About..."), &TfrmMain::MnuHelpAboutClick);
+
+  MnuPopup_->AddSeparator("N10");
+  Wire(MnuPopup_->Add("mnuPopGlossary", "Plenivar &Glossary"), &TfrmMain::MnuHelpGlossaryClick);
+  Wire(MnuPopup_->Add("mnuPopDisclaimer", "&Disclaimer..."), &TfrmMain::MnuHelpDisclaimerClick);
+  MnuPopup_->AddSeparator("N11");
+  Wire(MnuPopup_->Add("mnuPopHelp", "Help"), &TfrmMain::btnHelpClick);
+  MnuPopup_->AddSeparator("N12");
+  Wire(MnuPopup_->Add("mnuPopExit", "E&xit"), &TfrmMain::MnuFileExitClick);
+
+  mnuPopCalcs_->AddSeparator("N13");
+  Wire(mnuPopCalcs_->Add("mnuPopCalcsGlossary", "Plenivar &Glossary"), &TfrmMain::MnuHelpGlossaryClick);
+  Wire(mnuPopCalcs_->Add("mnuPopCalcsDisclaimer", "&Disclaimer ..."), &TfrmMain::MnuHelpDisclaimerClick);
+
+  Wire(mnuPopReset_->Add("mnuResetThisZero", "&Reset THIS Calculator to Zero Values"), later);
+  Wire(mnuPopReset_->Add("mnuResetAllZero", "Reset ALL Calculators to &Zero Values"), later);
+  mnuPopReset_->AddSeparator("N14");
+  Wire(mnuPopReset_->Add("mnuResetSamples", "Use &Sample Values for THIS Calculator"), later);
+  Wire(mnuPopReset_->Add("mnuResetAllSamples", "Use Sample Values for &ALL Calculators"), later);
+}
+
+void TfrmMain::BuildMenuPage() {
+  ui::Page& page = *nbkMain_->FindPage("Menu");
+  auto& picture = Add<ui::Image>(&page, "imgProgram", "program");
+  picture.SetBounds(8, 8, 300, 162);
+  picture.SetHint("About Plenivar");
+  picture.OnClick = [this](ui::Component& s) { MnuHelpAboutClick(s); };
+  auto& title = Add<ui::Label>(&page, "lblProgramName", "Plenivar");
+  title.SetBounds(8, 178, 300, 30);
+  title.SetFont({24, true, false});
+  int top = 216;
+  int line = 0;
+  for (const char* text : kMenuPageText) {
+    if (*text) {
+      auto& label = Add<ui::Label>(&page, "lblMenuText" + std::to_string(++line), text);
+      label.SetBounds(8, top, 300, 16);
+    }
+    top += 18;
+  }
+  int order = 0;
+  for (const auto& entry : kMenuPageButtons) {
+    auto& button = Add<ui::Button>(&page, entry.name, entry.caption);
+    button.SetBounds(319, 16 + order * 34, 249, 25);
+    button.SetFont({11, true, false});
+    button.SetHint(entry.hint);
+    button.SetTabOrder(order++);
+    button.OnClick = [this](ui::Component& s) { gotoChosenCalculator(s); };
+    button.OnMouseEnter = [this](ui::Component& s) { MenuButtonEnter(s); };
+    button.OnMouseLeave = [this](ui::Component& s) { MenuButtonLeave(s); };
+  }
+}
+
+void TfrmMain::BuildCalculators() {
+  auto page = [this](const char* name) -> ui::Page& { return *nbkMain_->FindPage(name); };
+  quickCalculators_ = std::make_unique<QuickCalculatorsPage>(page("QC"), *this, state_);
+  amortization_ = std::make_unique<AmortizationPage>(page("Amort"), *this, state_);
+  loanSpread_ = std::make_unique<LoanSpreadPage>(page("LS"), *this, state_);
+  for (CalculatorPage* calculator : std::initializer_list<CalculatorPage*>{
+           quickCalculators_.get(), amortization_.get(), loanSpread_.get()})
+    calculators_[calculator->PageName()] = calculator;
+  // Each page carries its help context; the menu page inherits the notebook's.
+  constexpr std::pair<const char*, int> kContexts[] = {{"QC", 20}, {"MQ", 30}, {"LS", 40}, {"Amort", 50},
+                                                       {"ECC", 70}, {"RC", 80}, {"RVB", 90}, {"BW", 100},
+                                                       {"PPC", 120}, {"HSP", 130}};
+  for (auto [name, context] : kContexts) page(name).SetHelpContext(context);
+}
+
+}  // namespace plenivar

@@ -1,0 +1,48 @@
+#include "calculators/calculator_page.h"
+
+namespace plenivar {
+
+CalculatorPage::CalculatorPage(ui::Page& page, PageHost& host, CalculatorState& state)
+    : host_(host), state_(state), page_(page) {}
+
+bool CalculatorPage::IsShowing() const {
+  auto* book = page_.Parent();
+  return book && book->Kind() == ui::ControlKind::Notebook &&
+         static_cast<ui::Notebook*>(book)->ActivePage() == &page_ && page_.IsShowing();
+}
+
+void CalculatorPage::FocusIfShowing(ui::Control& control) {
+  if (IsShowing()) Form().SetFocus(control);
+}
+
+ui::PictureField& CalculatorPage::AddField(ui::Control* parent, const std::string& name,
+                                           ui::FieldType type, const char* mask, ui::Rect bounds,
+                                           const std::string& caption, ui::Rect labelBounds) {
+  auto& field = Form().Add<ui::PictureField>(parent ? parent : &page_, name, type, mask);
+  field.SetBounds(bounds);
+  field.SetTabOrder(nextTabOrder_++);
+  if (!caption.empty()) {
+    auto& label = AddLabel(parent, "lbl" + name.substr(3), caption, labelBounds);
+    label.SetFocusControl(&field);
+  }
+  return field;
+}
+
+ui::Label& CalculatorPage::AddLabel(ui::Control* parent, const std::string& name,
+                                    const std::string& caption, ui::Rect bounds) {
+  std::string unique = name.empty() ? PageName() + "Label" + std::to_string(++labelCount_) : name;
+  while (Form().Find(unique)) unique = PageName() + "Label" + std::to_string(++labelCount_);
+  auto& label = Form().Add<ui::Label>(parent ? parent : &page_, unique, caption);
+  label.SetBounds(bounds);
+  return label;
+}
+
+ui::Button& CalculatorPage::AddButton(ui::Control* parent, const std::string& name,
+                                      const std::string& caption, ui::Rect bounds) {
+  auto& button = Form().Add<ui::Button>(parent ? parent : &page_, name, caption);
+  button.SetBounds(bounds);
+  button.SetTabOrder(nextTabOrder_++);
+  return button;
+}
+
+}  // namespace plenivar

@@ -1,0 +1,67 @@
+#pragma once
+// The base of the ten calculator pages. A page builds its controls on the
+// notebook page it is given, owns its handlers and its two value sets.
+#include <string>
+
+#include "calculators/calculator_state.h"
+#include "calculators/page_host.h"
+#include "platform/basic_controls.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/notebook.h"
+#include "platform/picture_field.h"
+
+namespace plenivar {
+
+// The picture masks of the entry fields.
+namespace masks {
+inline constexpr const char* kMoney17 = "$#,###,###,###.##";
+inline constexpr const char* kMoney13 = "$#,###,###.##";
+inline constexpr const char* kMoney11 = "$###,###.##";
+inline constexpr const char* kMoney10 = "$##,###.##";
+inline constexpr const char* kPercent = "###.####%";
+inline constexpr const char* kDecimal = "###.####";
+inline constexpr const char* kGroupedDecimal = "###,###.####";
+inline constexpr const char* kRatio = "#.####";
+inline constexpr const char* kCount = "iiiiii";
+inline constexpr const char* kTwoDigits = "99";
+inline constexpr const char* kWhole = "##########";
+}  // namespace masks
+
+class CalculatorPage {
+ public:
+  CalculatorPage(ui::Page& page, PageHost& host, CalculatorState& state);
+  CalculatorPage(const CalculatorPage&) = delete;
+  CalculatorPage& operator=(const CalculatorPage&) = delete;
+  virtual ~CalculatorPage() = default;
+
+  ui::Page& GetPage() const { return page_; }
+  const std::string& PageName() const { return page_.Name(); }
+  // Whether this page is the one the main notebook shows.
+  bool IsShowing() const;
+  // The reset of the page to the value set `ValueSet` names.
+  virtual void Reset(ui::Component& sender) = 0;
+
+ protected:
+  ui::Form& Form() const { return page_.OwnerForm(); }
+  // Focus moves only to a control of the page that is showing.
+  void FocusIfShowing(ui::Control& control);
+  // An entry field with its caption label (the label names the field for screen readers).
+  ui::PictureField& AddField(ui::Control* parent, const std::string& name, ui::FieldType type,
+                             const char* mask, ui::Rect bounds, const std::string& caption = {},
+                             ui::Rect labelBounds = {});
+  ui::Label& AddLabel(ui::Control* parent, const std::string& name, const std::string& caption,
+                      ui::Rect bounds);
+  ui::Button& AddButton(ui::Control* parent, const std::string& name, const std::string& caption,
+                        ui::Rect bounds);
+
+  PageHost& host_;
+  CalculatorState& state_;
+
+ private:
+  ui::Page& page_;
+  int nextTabOrder_ = 0;
+  int labelCount_ = 0;
+};
+
+}  // namespace plenivar

@@ -1,0 +1,46 @@
+#pragma once
+// The main window's private state that several calculators share: the value
+// set, the cached INI preferences and defaults, the loan-spread mode and step
+// labels, the closing-cost lock flags and the two amortization schedules.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "finance/mortgage.h"
+
+namespace plenivar {
+
+struct CalculatorState {
+  // 0 chooses the zero set; any other value the sample set.
+  std::int32_t ValueSet = 0;
+
+  double PrefLoanAmount = 0;
+  double PrefInterestRate = 0;
+  std::int32_t PrefTermInMonths = 0;
+  double PrefMonthlyPayment = 0;
+  double PrefFederalTaxRate = 0;
+  double PrefStateTaxRate = 0;
+  double PrefDownpayment = 0;
+  std::int32_t DefaultCalc = 0;
+
+  double HousingRatio = 28;
+  double DebtRatio = 36;
+  std::array<double, 8> PmiRateTable{};
+  std::array<double, 10> ClosingCostDefaults{};
+  std::array<std::int32_t, 4> EscrowMonthDefaults{};
+
+  std::int32_t LoanSpreadMode = 0;
+  std::string LoanStepLabel;
+  std::string RateStepLabel;
+  std::string PaymentStepLabel;
+
+  std::int32_t CalcsReportKind = 0;
+
+  // Shared by Loan Amortizations and Biweekly Payments, and the Prepayment
+  // Calculator's own; the page resets replace them.
+  std::unique_ptr<TMortgage> AmortMortgage;
+  std::unique_ptr<TMortgage> PPCMortgage;
+};
+
+}  // namespace plenivar

@@ -1,0 +1,127 @@
+#pragma once
+// A form is a top-level window: it owns its controls, menus and timers, keeps
+// the focus, and tells its observer (the renderer) about every change.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+
+namespace plenivar::ui {
+
+class Application;
+
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  virtual void ControlChanged(Control& control, Property property) = 0;
+  virtual void MenuChanged(MenuItem& item) = 0;
+  virtual void TimerChanged(Timer& timer) = 0;
+  virtual void FormClosed() = 0;
+};
+
+enum class FormBorder { Sizeable, Single, Dialog, None };
+enum class CloseAction { None, Hide, Free };
+
+class Form : public Control {
+ public:
+  Form(Application& app, std::string name);
+  ~Form() override;
+
+  Application& App() const { return app_; }
+
+  template <class T, class... Args>
+  T& Add(Control* parent, std::string name, Args&&... args) {
+    auto control = std::make_unique<T>(*this, parent ? parent : this, std::move(name),
+                                       std::forward<Args>(args)...);
+    T& ref = *control;
+    Register(std::move(control));
+    return ref;
+  }
+  Menu& AddMenu(std::string name, MenuKind kind);
+  Timer& AddTimer(std::string name);
+
+  Control* Find(const std::string& name) const;
+  MenuItem* FindMenuItem(const std::string& name) const;
+  template <class T>
+  T& Get(const std::string& name) const {
+    auto* control = dynamic_cast<T*>(Find(name));
+    if (!control) throw std::out_of_range("no control named " + name);
+    return *control;
+  }
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
+  const std::vector<std::unique_ptr<Timer>>& Timers() const { return timers_; }
+
+  // Window properties.
+  int ClientWidth() const { return Bounds().width; }
+  int ClientHeight() const { return Bounds().height; }
+  FormBorder Border() const { return border_; }
+  void SetBorder(FormBorder border) { border_ = border; }
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool onTop) { stayOnTop_ = onTop; }
+  Menu* MainMenu() const { return mainMenu_; }
+  void SetMainMenu(Menu* menu) { mainMenu_ = menu; }
+  Menu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(Menu* menu) { popupMenu_ = menu; }
+
+  // Focus. Moving the focus runs the exit handler of the control that loses it;
+  // a move asked for inside an exit handler is applied after that handler returns.
+  Control* ActiveControl() const { return active_; }
+  // Code and user moves alike; a control that cannot take the focus is ignored.
+  void SetFocus(Control& target);
+  // Runs the focused control's pending exit now; the focus then rests on the form.
+  void ExitActiveControl();
+  // The next (or previous) tab stop after `from` that can take the focus, in tab order.
+  Control* NextTabStop(const Control* from, bool forward = true) const;
+  void SelectNext(bool forward = true);
+  // The help context of the focused control or its nearest container that has one.
+  int ActiveHelpContext() const;
+
+  // Closing: OnCloseQuery may refuse; an error inside it abandons the close.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  void Reopen() { closed_ = false; }
+  void Activate();
+
+  std::function<void(Form& sender, bool& canClose)> OnCloseQuery;
+  std::function<void(Form& sender, CloseAction& action)> OnClose;
+  Event OnActivate;
+  Event OnShow;
+  Event OnHelpKey;  // F1 anywhere in the window
+
+  void SetObserver(FormObserver* observer) { observer_ = observer; }
+  FormObserver* Observer() const { return observer_; }
+
+  // Called by controls, menu items and timers.
+  void NotifyChanged(Control& control, Property property);
+  void NotifyMenuChanged(MenuItem& item);
+  void NotifyTimerChanged(Timer& timer);
+  // A control is being hidden or disabled: the focus leaves it if it was inside.
+  void ControlLosingFocusability(Control& control);
+
+ private:
+  void Register(std::unique_ptr<Control> control);
+  void MoveFocus(Control* target);
+  void CollectTabStops(const Control& container, std::vector<Control*>& out) const;
+
+  Application& app_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Menu>> menus_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  FormObserver* observer_ = nullptr;
+  Control* active_ = nullptr;
+  Control* pendingFocus_ = nullptr;
+  bool inExit_ = false;
+  bool closed_ = false;
+  bool stayOnTop_ = false;
+  FormBorder border_ = FormBorder::Single;
+  Menu* mainMenu_ = nullptr;
+  Menu* popupMenu_ = nullptr;
+};
+
+}  // namespace plenivar::ui

@@ -1,0 +1,405 @@
+#include "platform/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace plenivar::ui {
+namespace {
+
+// 21 correctly rounded digits decide every cut before the 21st digit, except
+// when the part after the cut reads exactly 5000...: then the value may lie on
+// either side of the half, and only its exact digits tell.
+constexpr int kFastDigits = 21;
+// No double has more than 767 significant decimal digits, so this many are all
+// exact; every digit after them is zero.
+constexpr int kExactDigits = 780;
+constexpr int kMaxDecimals = 400;
+
+// The first `count` digits of `magnitude` (finite, > 0), correctly rounded, and
+// the exponent E with magnitude ~ 0.d1d2... x 10^E.
+int LeadingDigits(double magnitude, int count, char* out) {
+  char text[kExactDigits + 16];
+  auto end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, count - 1)
+          .ptr;
+  // The text is "d.ddd...e-xx", or "de-xx" for one digit.
+  out[0] = text[0];
+  const char* exponentText = text + 2;
+  if (count > 1) {
+    std::memcpy(out + 1, text + 2, count - 1);
+    exponentText = text + count + 2;
+  }
+  if (*exponentText == '+') ++exponentText;
+  int exponent = 0;
+  std::from_chars(exponentText, end, exponent);
+  return exponent + 1;
+}
+
+struct Rounded {
+  int count = 0;  // kept digits, trailing zeros included; 0 for zero
+  int exponent = 0;
+};
+
+// |value| rounded half away from zero to `count` significant digits, or to
+// `count` decimals. `out` holds kExactDigits characters.
+Rounded RoundMagnitude(double magnitude, bool significant, int count, char* out) {
+  char digits[kExactDigits];
+  int available = kFastDigits;
+  int exponent = LeadingDigits(magnitude, kFastDigits, digits);
+  int keep = significant ? count : exponent + count;
+  bool exact = keep >= kFastDigits;
+  if (!exact && keep >= 0 && digits[keep] == '5')
+    exact = std::all_of(digits + keep + 1, digits + kFastDigits, [](char c) { return c == '0'; });
+  if (exact) {
+    available = kExactDigits;
+    exponent = LeadingDigits(magnitude, kExactDigits, digits);
+    keep = significant ? count : exponent + count;
+  }
+  keep = std::min(keep, kExactDigits);
+  if (keep < 0) return {};
+  bool up = keep < available && digits[keep] >= '5';
+  if (keep == 0) {
+    if (!up) return {};
+    out[0] = '1';
+    return {1, exponent + 1};
+  }
+  std::memcpy(out, digits, keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && out[i] == '9') out[i--] = '0';
+    if (i >= 0) {
+      ++out[i];
+    } else {
+      out[0] = '1';
+      ++exponent;
+    }
+  }
+  return {keep, exponent};
+}
+
+// Rounds digits already held (an exact decimal) to `decimals` places.
+Rounded RoundDigitsToDecimals(char* digits, Rounded value, int decimals) {
+  int keep = value.exponent + decimals;
+  if (keep >= value.count) return value;
+  if (keep < 0) return {};
+  bool up = digits[keep] >= '5';
+  if (keep == 0) {
+    if (!up) return {};
+    digits[0] = '1';
+    return {1, value.exponent + 1};
+  }
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits[0] = '1';
+      ++value.exponent;
+    }
+  }
+  return {keep, value.exponent};
+}
+
+// Builds a short text on the stack and spills to the heap only when it grows
+// long, so that a typical formatted number costs one small string.
+class TextBuilder {
+ public:
+  void Put(char c) {
+    if (size_ == kInline) Spill();
+    if (spilled_)
+      heap_.push_back(c);
+    else
+      inline_[size_++] = c;
+  }
+  void Put(std::string_view text) {
+    for (char c : text) Put(c);
+  }
+  void PutInteger(int value) {
+    char text[16];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    Put(std::string_view(text, end - text));
+  }
+  std::string Take() { return spilled_ ? std::move(heap_) : std::string(inline_, size_); }
+
+ private:
+  static constexpr int kInline = 96;
+  void Spill() {
+    if (spilled_) return;
+    heap_.assign(inline_, size_);
+    spilled_ = true;
+  }
+  char inline_[kInline];
+  int size_ = 0;
+  bool spilled_ = false;
+  std::string heap_;
+};
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+// Plain form: integer part (grouped if asked), then the decimals that the
+// digits have, filled up with zeros to at least `minDecimals`.
+void PutPlain(TextBuilder& out, const char* digits, Rounded value, int minDecimals,
+              const RegionalSettings& rs, bool grouped) {
+  int e = value.exponent;
+  if (e <= 0) {
+    out.Put('0');
+  } else {
+    for (int i = 0; i < e; ++i) {
+      if (grouped && i > 0 && (e - i) % 3 == 0) out.Put(rs.thousandsSeparator);
+      out.Put(i < value.count ? digits[i] : '0');
+    }
+  }
+  int decimals = std::max(std::max(value.count - e, 0), minDecimals);
+  if (decimals == 0) return;
+  out.Put(rs.decimalSeparator);
+  for (int j = 0; j < decimals; ++j) {
+    int i = e + j;
+    out.Put(i >= 0 && i < value.count ? digits[i] : '0');
+  }
+}
+
+void PutScientific(TextBuilder& out, const char* digits, Rounded value,
+                   const RegionalSettings& rs) {
+  out.Put(digits[0]);
+  if (value.count > 1) {
+    out.Put(rs.decimalSeparator);
+    out.Put(std::string_view(digits + 1, value.count - 1));
+  }
+  out.Put('E');
+  out.PutInteger(value.exponent - 1);
+}
+
+// General form of digits rounded to `precision` significant digits.
+std::string GeneralText(const char* digits, Rounded value, bool negative, int precision,
+                        const RegionalSettings& rs) {
+  while (value.count > 0 && digits[value.count - 1] == '0') --value.count;
+  if (value.count == 0) return "0";
+  TextBuilder out;
+  if (negative) out.Put('-');
+  if (value.exponent > precision || value.exponent < -3)
+    PutScientific(out, digits, value, rs);
+  else
+    PutPlain(out, digits, value, 0, rs, false);
+  return out.Take();
+}
+
+int ClampPrecision(int precision) {
+  return std::clamp(precision, 1, kExactDigits);
+}
+
+enum class Style { Fixed, Number, Currency };
+
+std::string FormatWithDecimals(double value, int precision, int decimals,
+                               const RegionalSettings& rs, Style style) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  precision = ClampPrecision(precision);
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  char digits[kExactDigits];
+  Rounded rounded;
+  bool negative = value < 0;
+  if (value != 0) {
+    rounded = RoundMagnitude(std::fabs(value), true, precision, digits);
+    if (rounded.exponent > precision) return GeneralText(digits, rounded, negative, precision, rs);
+    rounded = RoundDigitsToDecimals(digits, rounded, decimals);
+  }
+  if (rounded.count == 0) negative = false;  // what rounds to zero shows no sign
+
+  TextBuilder out;
+  bool grouped = style != Style::Fixed;
+  if (style != Style::Currency) {
+    if (negative) out.Put('-');
+    PutPlain(out, digits, rounded, decimals, rs, grouped);
+    return out.Take();
+  }
+  if (negative && rs.negativeCurrency == NegativeCurrency::MinusBefore) out.Put('-');
+  if (negative && rs.negativeCurrency == NegativeCurrency::Parentheses) out.Put('(');
+  if (rs.currencyPosition == CurrencyPosition::Before) out.Put(rs.currencySymbol);
+  if (rs.currencyPosition == CurrencyPosition::BeforeWithSpace) {
+    out.Put(rs.currencySymbol);
+    out.Put(' ');
+  }
+  PutPlain(out, digits, rounded, decimals, rs, grouped);
+  if (rs.currencyPosition == CurrencyPosition::After) out.Put(rs.currencySymbol);
+  if (rs.currencyPosition == CurrencyPosition::AfterWithSpace) {
+    out.Put(' ');
+    out.Put(rs.currencySymbol);
+  }
+  if (negative && rs.negativeCurrency == NegativeCurrency::Parentheses) out.Put(')');
+  if (negative && rs.negativeCurrency == NegativeCurrency::MinusAfter) out.Put('-');
+  return out.Take();
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string FormatGeneral(double value, int precision, const RegionalSettings& rs) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0) return "0";
+  precision = ClampPrecision(precision);
+  char digits[kExactDigits];
+  Rounded rounded = RoundMagnitude(std::fabs(value), true, precision, digits);
+  return GeneralText(digits, rounded, value < 0, precision, rs);
+}
+
+std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs) {
+  return FormatWithDecimals(value, precision, decimals, rs, Style::Fixed);
+}
+
+std::string FormatNumber(double value, int precision, int decimals, const RegionalSettings& rs) {
+  return FormatWithDecimals(value, precision, decimals, rs, Style::Number);
+}
+
+std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
+  return FormatWithDecimals(value, precision, decimals, rs, Style::Currency);
+}
+
+std::string NumberText(double value, const RegionalSettings& rs) {
+  return FormatGeneral(value, 15, rs);
+}
+
+std::optional<double> ParseNumberText(std::string_view text, const RegionalSettings& rs) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  std::string normal;  // sign, digits, "." and exponent in the form from_chars reads
+  normal.reserve(n + 1);
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') normal.push_back('-');
+    ++i;
+  }
+  int digits = 0;
+  int integerDigits = 0;  // significant digits before the separator
+  int leadingFractionZeros = 0;
+  bool separator = false;
+  bool significant = false;
+  for (; i < n; ++i) {
+    char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+      if (c != '0') significant = true;
+      if (!separator && significant) ++integerDigits;
+      if (separator && !significant) ++leadingFractionZeros;
+      normal.push_back(c);
+    } else if (c == rs.decimalSeparator && !separator) {
+      separator = true;
+      normal.push_back('.');
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  long long exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    normal.push_back('e');
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      if (negativeExponent) normal.push_back('-');
+      ++i;
+    }
+    int exponentDigits = 0;
+    for (; i < n && IsDigit(text[i]); ++i, ++exponentDigits) {
+      normal.push_back(text[i]);
+      exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000'000LL);
+    }
+    if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return std::nullopt;
+
+  double value = 0;
+  auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (!significant) return normal[0] == '-' ? -0.0 : 0.0;
+    // Too small to hold gives zero; too large is not a number we can read.
+    long long magnitude = (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + exponent;
+    if (magnitude > 0) return std::nullopt;
+    return normal[0] == '-' ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || end != normal.data() + normal.size()) return std::nullopt;
+  return value;
+}
+
+std::string IntegerText(std::int64_t value) {
+  char text[24];
+  auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
+  constexpr std::int64_t kLimit = std::int64_t{1} << 32;  // beyond any 32-bit value
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  bool sign = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    sign = true;
+    ++i;
+  }
+  int base = 10;
+  if (!sign && i < n && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (!sign && n - i >= 2 && text[i] == '0' && text[i + 1] == 'x') {
+    base = 16;
+    i += 2;
+  }
+  if (i == n) return std::nullopt;
+  std::int64_t value = 0;
+  for (; i < n; ++i) {
+    int digit = base == 16 ? HexDigit(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
+    if (digit < 0) return std::nullopt;
+    value = std::min(value * base + digit, kLimit);
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+DecimalDigits RoundToSignificant(double value, int digits) {
+  DecimalDigits result;
+  result.negative = value < 0;
+  if (!std::isfinite(value) || value == 0) return result;
+  char buffer[kExactDigits];
+  Rounded rounded = RoundMagnitude(std::fabs(value), true, ClampPrecision(digits), buffer);
+  result.digits.assign(buffer, rounded.count);
+  result.exponent = rounded.exponent;
+  return result;
+}
+
+DecimalDigits RoundToDecimals(const DecimalDigits& value, int decimals) {
+  DecimalDigits result = value;
+  Rounded rounded = RoundDigitsToDecimals(
+      result.digits.data(), {static_cast<int>(result.digits.size()), value.exponent}, decimals);
+  result.digits.resize(rounded.count);
+  result.exponent = rounded.count == 0 ? 0 : rounded.exponent;
+  if (rounded.count == 0) result.negative = false;
+  return result;
+}
+
+}  // namespace plenivar::ui

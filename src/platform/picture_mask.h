@@ -1,0 +1,46 @@
+#pragma once
+// Picture masks of the numeric entry fields: "$" stands for the currency
+// symbol, "#" and "9" and "i" for digits, "," for the thousands separator,
+// "." for the decimal separator and "%" for itself.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/regional_settings.h"
+
+namespace plenivar::ui {
+
+class PictureMask {
+ public:
+  explicit PictureMask(std::string_view mask);
+
+  const std::string& Text() const { return mask_; }
+  int Decimals() const { return decimals_; }
+  int IntegerDigits() const { return integerDigits_; }
+  bool Currency() const { return currency_; }
+  bool Percent() const { return percent_; }
+  bool Grouped() const { return grouped_; }
+  // The most characters a user may type.
+  int MaxLength() const { return static_cast<int>(mask_.size()); }
+
+  // The value as the field shows it; a value too wide for the mask is still
+  // shown in full, never cut or thrown.
+  std::string Format(double value, const RegionalSettings& rs) const;
+  // The value of the field's text (symbols, separators and blanks ignored);
+  // empty text is 0; nothing for text that is not a number.
+  std::optional<double> Parse(std::string_view text, const RegionalSettings& rs) const;
+  // The value rounded to the mask's decimals, as a read of the field gives it.
+  double RoundToMask(double value) const;
+  // Whether a typed character is one the field accepts.
+  bool AcceptsTyped(char32_t ch, const RegionalSettings& rs) const;
+
+ private:
+  std::string mask_;
+  int decimals_ = 0;
+  int integerDigits_ = 0;
+  bool currency_ = false;
+  bool percent_ = false;
+  bool grouped_ = false;
+};
+
+}  // namespace plenivar::ui

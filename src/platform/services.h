@@ -1,0 +1,52 @@
+#pragma once
+// What the operating system provides to the program. The program uses the Qt
+// implementation; tests use a scripted one that records every call.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plenivar::ui {
+
+class Form;
+
+enum class MessageKind { Information, Warning, Error, Confirmation, Plain };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageResult { Ok, Cancel, Yes, No };
+
+struct FileDialogOptions {
+  std::string title;
+  std::string filter;      // "Plenivar files (*.plv)|*.plv|All files (*.*)|*.*"
+  std::string defaultExt;  // without the dot
+  std::string initialDir;
+  std::string fileName;
+};
+
+enum class HelpCommand { Context, Contents, PartialKey, HelpOnHelp, Quit };
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  virtual MessageResult ShowMessage(MessageKind kind, const std::string& title,
+                                    const std::string& text, MessageButtons buttons) = 0;
+  virtual std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) = 0;
+  // Opens a file or an address with the system's handler; false when it fails.
+  virtual bool ShellOpen(const std::string& target) = 0;
+  virtual void Help(const std::string& helpFile, HelpCommand command, int context) = 0;
+  virtual void Beep() = 0;
+  // With a trailing separator.
+  virtual std::string TempFolder() = 0;
+
+  // Windows: shows a form and returns when it has closed; shows one without waiting.
+  virtual void ShowModal(Form& form) = 0;
+  virtual void Show(Form& form) = 0;
+  // Lets the pending window messages be processed.
+  virtual void ProcessMessages() = 0;
+
+  // The single-instance rule: false when another instance holds `name`, which is
+  // then asked to come to the front.
+  virtual bool ClaimSingleInstance(const std::string& name) = 0;
+};
+
+}  // namespace plenivar::ui

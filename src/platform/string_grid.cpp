@@ -1,0 +1,155 @@
+#include "platform/string_grid.h"
+
+#include "finance/errors.h"
+#include "platform/form.h"
+
+namespace plenivar::ui {
+
+StringGrid::StringGrid(Form& form, Control* parent, std::string name, int colCount, int rowCount)
+    : Control(form, parent, std::move(name), ControlKind::StringGrid), colCount_(0), rowCount_(0) {
+  Resize(colCount, rowCount);
+}
+
+void StringGrid::Resize(int colCount, int rowCount) {
+  if (colCount < 0 || rowCount < 0) throw ListError("Grid size out of range");
+  if (colCount != colCount_) {
+    std::vector<std::string> cells(static_cast<std::size_t>(colCount) * rowCount);
+    for (int r = 0; r < std::min(rowCount, rowCount_); ++r)
+      for (int c = 0; c < std::min(colCount, colCount_); ++c)
+        cells[static_cast<std::size_t>(r) * colCount + c] = std::move(cells_[static_cast<std::size_t>(r) * colCount_ + c]);
+    cells_ = std::move(cells);
+    colWidths_.resize(colCount, 64);
+    colColors_.resize(colCount, Color::Default);
+  } else if (static_cast<std::size_t>(colCount) * rowCount > cells_.size()) {
+    cells_.resize(static_cast<std::size_t>(colCount) * rowCount);
+  }
+  colCount_ = colCount;
+  rowCount_ = rowCount;
+  rowColors_.resize(rowCount, Color::Default);
+}
+
+void StringGrid::SetColCount(int count) {
+  if (count == colCount_) return;
+  Resize(count, rowCount_);
+  Changed(Property::Layout);
+}
+
+void StringGrid::SetRowCount(int count) {
+  if (count == rowCount_) return;
+  // Rows past the count keep their storage, so refilling a long grid reuses it.
+  Resize(colCount_, count);
+  Changed(Property::Layout);
+}
+
+void StringGrid::SetFixedRows(int count) {
+  fixedRows_ = count;
+  Changed(Property::Layout);
+}
+
+void StringGrid::SetFixedCols(int count) {
+  fixedCols_ = count;
+  Changed(Property::Layout);
+}
+
+void StringGrid::CheckCell(int col, int row) const {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) throw ListError("Grid index out of range");
+}
+
+const std::string& StringGrid::Cell(int col, int row) const {
+  CheckCell(col, row);
+  return cells_[static_cast<std::size_t>(row) * colCount_ + col];
+}
+
+void StringGrid::SetCell(int col, int row, std::string text) {
+  CheckCell(col, row);
+  std::string& cell = cells_[static_cast<std::size_t>(row) * colCount_ + col];
+  if (cell == text) return;
+  cell = std::move(text);
+  CellsChanged();
+}
+
+void StringGrid::CellsChanged() {
+  if (updating_ > 0)
+    pendingCells_ = true;
+  else
+    Changed(Property::Cells);
+}
+
+void StringGrid::BeginUpdate() { ++updating_; }
+
+void StringGrid::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0 && pendingCells_) {
+    pendingCells_ = false;
+    Changed(Property::Cells);
+  }
+}
+
+int StringGrid::ColWidth(int col) const {
+  if (col < 0 || col >= colCount_) throw ListError("Grid index out of range");
+  return colWidths_[col];
+}
+
+void StringGrid::SetColWidth(int col, int width) {
+  if (col < 0 || col >= colCount_) throw ListError("Grid index out of range");
+  if (colWidths_[col] == width) return;
+  colWidths_[col] = width;
+  Changed(Property::Layout);
+}
+
+void StringGrid::SetDefaultRowHeight(int height) {
+  rowHeight_ = height;
+  Changed(Property::Layout);
+}
+
+void StringGrid::SetSelection(GridRect selection) {
+  if (selection_ == selection) return;
+  selection_ = selection;
+  Changed(Property::Selection);
+}
+
+Color StringGrid::ColColor(int col) const {
+  return col >= 0 && col < colCount_ ? colColors_[col] : Color::Default;
+}
+
+void StringGrid::SetColColor(int col, Color color) {
+  if (col < 0 || col >= colCount_ || colColors_[col] == color) return;
+  colColors_[col] = color;
+  Changed(Property::Color);
+}
+
+Color StringGrid::RowColor(int row) const {
+  return row >= 0 && row < rowCount_ ? rowColors_[row] : Color::Default;
+}
+
+void StringGrid::SetRowColor(int row, Color color) {
+  if (row < 0 || row >= rowCount_ || rowColors_[row] == color) return;
+  rowColors_[row] = color;
+  Changed(Property::Color);
+}
+
+void StringGrid::SetSelectedCellColor(Color color) {
+  if (selectedCellColor_ == color) return;
+  selectedCellColor_ = color;
+  Changed(Property::Color);
+}
+
+void StringGrid::SetSelectedFontColor(Color color) {
+  if (selectedFontColor_ == color) return;
+  selectedFontColor_ = color;
+  Changed(Property::Color);
+}
+
+void StringGrid::UserClickCell(int col, int row) {
+  if (!CanFocus()) return;
+  if (TakesFocus() && TabStop()) OwnerForm().SetFocus(*this);
+  if (col >= fixedCols_ && col < colCount_ && row >= fixedRows_ && row < rowCount_) SelectCell(col, row);
+  if (OnClick) OnClick(*this);
+}
+
+void StringGrid::UserMouseMove(int x, int y) {
+  (void)x;
+  (void)y;
+  if (OnMouseMove) OnMouseMove(*this);
+}
+
+}  // namespace plenivar::ui

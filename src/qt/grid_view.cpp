@@ -1,0 +1,123 @@
+#include "qt/grid_view.h"
+
+#include <QHeaderView>
+
+#include "qt/palette_colors.h"
+#include "qt/qt_text.h"
+
+namespace plenivar::qt {
+
+CellColors CellColorsOf(const ui::StringGrid& grid, int col, int row) {
+  CellColors colors;
+  if (row < grid.FixedRows() || col < grid.FixedCols()) {
+    colors.back = ui::Color::BtnFace;
+    colors.fixed = true;
+    return colors;
+  }
+  const ui::GridRect& s = grid.Selection();
+  if (grid.ShowSelection() && col >= s.left && col <= s.right && row >= s.top && row <= s.bottom) {
+    colors.back = grid.SelectedCellColor() != ui::Color::Default ? grid.SelectedCellColor()
+                                                                 : ui::Color::ActiveCaption;
+    colors.text = grid.SelectedFontColor() != ui::Color::Default ? grid.SelectedFontColor()
+                                                                 : ui::Color::CaptionText;
+    return colors;
+  }
+  colors.back = grid.RowColor(row) != ui::Color::Default ? grid.RowColor(row) : grid.ColColor(col);
+  colors.text = grid.FontColor();
+  return colors;
+}
+
+GridModel::GridModel(ui::StringGrid& grid, QWidget* paletteSource, QObject* parent)
+    : QAbstractTableModel(parent),
+      grid_(grid),
+      paletteSource_(paletteSource),
+      rows_(grid.RowCount()),
+      cols_(grid.ColCount()),
+      fixedRows_(grid.FixedRows()),
+      fixedCols_(grid.FixedCols()) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  const int col = index.column();
+  const int row = index.row();
+  // The view may ask between a resize in the kit and the model's reset.
+  if (!index.isValid() || col >= grid_.ColCount() || row >= grid_.RowCount()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(grid_.Cell(col, row));
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    case Qt::BackgroundRole: {
+      QColor color = ResolveColor(CellColorsOf(grid_, col, row).back, paletteSource_->palette());
+      return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+      CellColors colors = CellColorsOf(grid_, col, row);
+      if (colors.fixed) return paletteSource_->palette().color(QPalette::ButtonText);
+      QColor color = ResolveColor(colors.text, paletteSource_->palette());
+      return color.isValid() ? QVariant(color) : QVariant();
+    }
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void GridModel::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+}
+
+void GridModel::Refresh() {
+  refreshPending_ = false;
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+void GridModel::ResetIfResized() {
+  if (rows_ == grid_.RowCount() && cols_ == grid_.ColCount() && fixedRows_ == grid_.FixedRows() &&
+      fixedCols_ == grid_.FixedCols()) {
+    Refresh();
+    return;
+  }
+  beginResetModel();
+  rows_ = grid_.RowCount();
+  cols_ = grid_.ColCount();
+  fixedRows_ = grid_.FixedRows();
+  fixedCols_ = grid_.FixedCols();
+  refreshPending_ = false;
+  endResetModel();
+}
+
+GridView::GridView(ui::StringGrid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this, this)) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setMinimumSectionSize(1);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+  setModel(model_);
+  ApplyLayout();
+}
+
+void GridView::ApplyLayout() {
+  model_->ResetIfResized();
+  verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
+  for (int c = 0; c < grid_.ColCount(); ++c) setColumnWidth(c, grid_.ColWidth(c));
+  horizontalHeader()->setStretchLastSection(grid_.StretchLastColumn());
+}
+
+}  // namespace plenivar::qt

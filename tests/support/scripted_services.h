@@ -1,0 +1,68 @@
+#pragma once
+// Services for tests: every call is recorded, answers come from scripts, and a
+// message box nobody scripted an answer for is a test failure, not a hang.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace plenivar::testing {
+
+struct RecordedMessage {
+  ui::MessageKind kind;
+  std::string title;
+  std::string text;
+  ui::MessageButtons buttons;
+};
+
+struct RecordedHelp {
+  std::string file;
+  ui::HelpCommand command;
+  int context;
+};
+
+class ScriptedServices : public ui::Services {
+ public:
+  ui::MessageResult ShowMessage(ui::MessageKind kind, const std::string& title, const std::string& text,
+                                ui::MessageButtons buttons) override;
+  std::optional<std::string> ChooseFileToOpen(const ui::FileDialogOptions& options) override;
+  std::optional<std::string> ChooseFileToSave(const ui::FileDialogOptions& options) override;
+  bool ShellOpen(const std::string& target) override;
+  void Help(const std::string& helpFile, ui::HelpCommand command, int context) override;
+  void Beep() override { ++beeps; }
+  std::string TempFolder() override { return tempFolder; }
+  void ShowModal(ui::Form& form) override;
+  void Show(ui::Form& form) override;
+  void ProcessMessages() override { ++processMessagesCalls; }
+  bool ClaimSingleInstance(const std::string& name) override;
+
+  // Scripts.
+  std::deque<ui::MessageResult> messageAnswers;  // for boxes with more than an OK button
+  std::deque<std::optional<std::string>> openAnswers;
+  std::deque<std::optional<std::string>> saveAnswers;
+  // Runs while a modal form is "shown"; by default the form is just closed.
+  std::function<void(ui::Form&)> onModal;
+  bool shellOpenSucceeds = true;
+  bool otherInstanceRunning = false;
+  std::string tempFolder = "/tmp/";
+
+  // Records.
+  std::vector<RecordedMessage> messages;
+  std::vector<RecordedHelp> helpCalls;
+  std::vector<std::string> shellOpened;
+  std::vector<std::string> modalForms;  // names, with the caption at the time in captions
+  std::vector<std::string> modalCaptions;
+  std::vector<std::string> shownForms;
+  std::vector<ui::FileDialogOptions> openDialogs;
+  std::vector<ui::FileDialogOptions> saveDialogs;
+  std::vector<std::string> claimedInstances;
+  int beeps = 0;
+  int processMessagesCalls = 0;
+  std::vector<std::string> unexpected;  // what a test did not script
+
+  std::vector<std::string> MessageTexts() const;
+};
+
+}  // namespace plenivar::testing
