@@ -54,7 +54,7 @@ void PopupCalculator::Apply() {
 
 void PopupCalculator::Press(char key) {
   if (key == 'C') {
-    entry_ = "0";
+    entry_.assign(1, '0');
     accumulator_ = 0;
     pending_ = 0;
     fresh_ = true;
@@ -62,14 +62,17 @@ void PopupCalculator::Press(char key) {
   } else if (failed_) {
     return;
   } else if ((key >= '0' && key <= '9') || key == '.') {
-    if (fresh_) entry_ = key == '.' ? "0" : "";
+    if (fresh_) {
+      entry_.clear();
+      if (key == '.') entry_.push_back('0');
+    }
     fresh_ = false;
     if (key == '.' && entry_.find('.') != std::string::npos) return;
     if (entry_ == "0" && key != '.') entry_.clear();
     if (entry_.size() < 15) entry_ += key;
   } else if (key == '<') {
     if (!fresh_ && entry_.size() > 1) entry_.pop_back();
-    else entry_ = "0";
+    else entry_.assign(1, '0');
   } else {
     Apply();
     pending_ = key == '=' ? 0 : key;

@@ -1,7 +1,13 @@
 #pragma once
-// Page "LS": the Loan Spread Calculator and its table.
+// Page "LS": the Loan Spread Calculator. Three of loan, rate, term and payment
+// are given, rgCalculate picks the fourth, two step groups pick the steps of
+// the table's rows and columns; grdLS shows the computed quantity around the
+// user's case. The tables themselves are built by loan_spread_builders.h.
 #include "calculators/calculator_page.h"
+#include "calculators/loan_spread_builders.h"
+#include "platform/basic_controls.h"
 #include "platform/choice_controls.h"
+#include "platform/string_grid.h"
 
 namespace plenivar {
 
@@ -9,23 +15,36 @@ class LoanSpreadPage : public CalculatorPage {
  public:
   LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& state);
 
-  void ChooseLoanSpreadCalculator(ui::Component& sender);
+  // The click handler of rgCalculate and the three step groups; also runs when
+  // code sets rgCalculate to another item.
+  void rgCalculateClick(ui::Component& sender);
+  // Empties the grid and prepares it for the current mode.
   void CleanGrid();
+  // Builds the table of LoanSpreadMode; the exit handler of the six number fields.
+  void ChooseLoanSpreadCalculator(ui::Component& sender);
+  void grdLSClick(ui::Component& sender);
+  void grdLSMouseMove(ui::Component& sender);
   void ResetLS(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetLS(sender); }
 
-  ui::PictureField& edtLoan() const { return *edtLoan_; }
-  ui::PictureField& edtInterest() const { return *edtInterest_; }
-  ui::PictureField& edtTerm() const { return *edtTerm_; }
-  ui::PictureField& edtPayment() const { return *edtPayment_; }
-  ui::RadioGroup& rgCalculate() const { return *rgCalculate_; }
+  ui::PictureField& edtLoan() const { return *controls_.edtLoan; }
+  ui::PictureField& edtInterest() const { return *controls_.edtInterest; }
+  ui::PictureField& edtTerm() const { return *controls_.edtTerm; }
+  ui::PictureField& edtPayment() const { return *controls_.edtPayment; }
+  ui::PictureField& edtTotalPaid() const { return *controls_.edtTotalPaid; }
+  ui::PictureField& edtInterestPaid() const { return *controls_.edtInterestPaid; }
+  ui::RadioGroup& rgCalculate() const { return *controls_.rgCalculate; }
+  ui::RadioGroup& rgLoan() const { return *controls_.rgLoan; }
+  ui::RadioGroup& rgInterest() const { return *controls_.rgInterest; }
+  ui::RadioGroup& rgPayments() const { return *controls_.rgPayments; }
+  ui::StringGrid& grdLS() const { return *controls_.grdLS; }
+  ui::Label& lblLeft() const { return *lblLeft_; }
+  ui::Label& lblRight() const { return *lblRight_; }
 
  private:
-  ui::PictureField* edtLoan_ = nullptr;
-  ui::PictureField* edtInterest_ = nullptr;
-  ui::PictureField* edtTerm_ = nullptr;
-  ui::PictureField* edtPayment_ = nullptr;
-  ui::RadioGroup* rgCalculate_ = nullptr;
+  LoanSpreadControls controls_;
+  ui::Label* lblLeft_ = nullptr;
+  ui::Label* lblRight_ = nullptr;
 };
 
 }  // namespace plenivar

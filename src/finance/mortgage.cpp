@@ -32,19 +32,10 @@ std::string ListIndexMessage(std::int64_t index) {
   return "List index out of bounds (" + std::to_string(index) + ")";
 }
 
-// Cent rounding truncates once per row; with SSE4.1 that is one instruction
-// instead of a round trip through an integer, which the row chain feels.
-#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
-#define PLENIVAR_ROW_CLONES __attribute__((target_clones("sse4.1", "default")))
-#else
-#define PLENIVAR_ROW_CLONES
-#endif
-
 // Fills every row with plain arithmetic. An overflow leaves an infinity or a
 // NaN that reaches the running totals or the final balance, so one check at
 // the end finds it; returns false then.
-PLENIVAR_ROW_CLONES bool BuildRows(std::vector<TPayment>& rows, double principal, double payment,
-                                   double period_rate) {
+bool BuildRows(std::vector<TPayment>& rows, double principal, double payment, double period_rate) {
   double bal = principal;
   double principal_to_date = 0.0;
   double interest_to_date = 0.0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -45,29 +44,21 @@ struct Rounded {
   int exponent = 0;
 };
 
-// |value| rounded half away from zero to `count` significant digits, or to
-// `count` decimals. `out` holds kExactDigits characters.
-Rounded RoundMagnitude(double magnitude, bool significant, int count, char* out) {
+// |value| rounded half away from zero to `count` (>= 1) significant digits,
+// trailing zeros kept. `out` holds kExactDigits characters.
+Rounded RoundMagnitude(double magnitude, int count, char* out) {
   char digits[kExactDigits];
   int available = kFastDigits;
   int exponent = LeadingDigits(magnitude, kFastDigits, digits);
-  int keep = significant ? count : exponent + count;
+  int keep = std::min(count, kExactDigits);
   bool exact = keep >= kFastDigits;
-  if (!exact && keep >= 0 && digits[keep] == '5')
+  if (!exact && digits[keep] == '5')
     exact = std::all_of(digits + keep + 1, digits + kFastDigits, [](char c) { return c == '0'; });
   if (exact) {
     available = kExactDigits;
     exponent = LeadingDigits(magnitude, kExactDigits, digits);
-    keep = significant ? count : exponent + count;
   }
-  keep = std::min(keep, kExactDigits);
-  if (keep < 0) return {};
   bool up = keep < available && digits[keep] >= '5';
-  if (keep == 0) {
-    if (!up) return {};
-    out[0] = '1';
-    return {1, exponent + 1};
-  }
   std::memcpy(out, digits, keep);
   if (up) {
     int i = keep - 1;
@@ -207,7 +198,7 @@ std::string FormatWithDecimals(double value, int precision, int decimals,
   Rounded rounded;
   bool negative = value < 0;
   if (value != 0) {
-    rounded = RoundMagnitude(std::fabs(value), true, precision, digits);
+    rounded = RoundMagnitude(std::fabs(value), precision, digits);
     if (rounded.exponent > precision) return GeneralText(digits, rounded, negative, precision, rs);
     rounded = RoundDigitsToDecimals(digits, rounded, decimals);
   }
@@ -256,7 +247,7 @@ std::string FormatGeneral(double value, int precision, const RegionalSettings& r
   if (value == 0) return "0";
   precision = ClampPrecision(precision);
   char digits[kExactDigits];
-  Rounded rounded = RoundMagnitude(std::fabs(value), true, precision, digits);
+  Rounded rounded = RoundMagnitude(std::fabs(value), precision, digits);
   return GeneralText(digits, rounded, value < 0, precision, rs);
 }
 
@@ -386,7 +377,7 @@ DecimalDigits RoundToSignificant(double value, int digits) {
   result.negative = value < 0;
   if (!std::isfinite(value) || value == 0) return result;
   char buffer[kExactDigits];
-  Rounded rounded = RoundMagnitude(std::fabs(value), true, ClampPrecision(digits), buffer);
+  Rounded rounded = RoundMagnitude(std::fabs(value), ClampPrecision(digits), buffer);
   result.digits.assign(buffer, rounded.count);
   result.exponent = rounded.exponent;
   return result;

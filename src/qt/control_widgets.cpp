@@ -29,7 +29,9 @@ void RotatedLabel::paintEvent(QPaintEvent*) {
   painter.drawText(QRect(0, 0, height(), width()), int(horizontal | Qt::AlignVCenter), text_);
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+  setCursor(Qt::PointingHandCursor);
+}
 
 void LinkLabel::enterEvent(QEnterEvent* event) {
   hovered_ = true;
@@ -71,10 +73,10 @@ void PanelFrame::paintEvent(QPaintEvent* event) {
 void PictureWidget::paintEvent(QPaintEvent*) {
   QSize natural = PictureSize(picture_);
   if (natural.isEmpty()) return;
-  QSizeF size = natural.width() > width() || natural.height() > height()
-                    ? QSizeF(natural).scaled(QSizeF(size()), Qt::KeepAspectRatio)
-                    : QSizeF(natural);
-  QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+  QSizeF fit = natural.width() > width() || natural.height() > height()
+                   ? QSizeF(natural).scaled(QSizeF(size()), Qt::KeepAspectRatio)
+                   : QSizeF(natural);
+  QRectF target(QPointF((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit);
   QPainter painter(this);
   PaintPicture(picture_, painter, target);
 }

@@ -2,9 +2,11 @@
 // The small widgets the renderer needs where Qt has no ready one: the rotated
 // title label, the link label, the captioned panel, the picture and the two
 // window kinds that ask the kit before they close.
+#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -13,6 +15,8 @@ namespace plenivar::qt {
 
 // Paints its text turned 90 degrees counter-clockwise, reading bottom to top.
 class RotatedLabel : public QWidget {
+  Q_OBJECT
+
  public:
   explicit RotatedLabel(QWidget* parent) : QWidget(parent) {}
   void setText(const QString& text);
@@ -29,6 +33,8 @@ class RotatedLabel : public QWidget {
 
 // A label that looks like a link under the mouse: red and underlined.
 class LinkLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit LinkLabel(QWidget* parent);
   bool Hovered() const { return hovered_; }
@@ -42,8 +48,32 @@ class LinkLabel : public QLabel {
   bool hovered_ = false;
 };
 
+// Check boxes and radio buttons answer a click anywhere in their bounds, not
+// only on the indicator and the text.
+class KitCheckBox : public QCheckBox {
+  Q_OBJECT
+
+ public:
+  explicit KitCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class KitRadioButton : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  KitRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // A panel: a frame (raised, lowered or none) with its caption centred.
 class PanelFrame : public QFrame {
+  Q_OBJECT
+
  public:
   explicit PanelFrame(QWidget* parent) : QFrame(parent) {}
   void setCaption(const QString& caption);
@@ -57,8 +87,11 @@ class PanelFrame : public QFrame {
 
 // A named picture, centred, scaled down to fit when it is larger.
 class PictureWidget : public QWidget {
+  Q_OBJECT
+
  public:
-  PictureWidget(std::string picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}
+  PictureWidget(std::string picture, QWidget* parent)
+      : QWidget(parent), picture_(std::move(picture)) {}
   const std::string& Picture() const { return picture_; }
 
  protected:
@@ -71,6 +104,8 @@ class PictureWidget : public QWidget {
 // Top-level window of a form: the close box asks the kit; `closeRequest`
 // answers whether the form closed.
 class FormWindow : public QWidget {
+  Q_OBJECT
+
  public:
   explicit FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
   std::function<bool()> closeRequest;
@@ -84,6 +119,8 @@ class FormWindow : public QWidget {
 // A form shown modally. Escape and the close box ask the kit, as the close box
 // of a window does.
 class FormDialog : public QDialog {
+  Q_OBJECT
+
  public:
   explicit FormDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags) {}
   std::function<bool()> closeRequest;

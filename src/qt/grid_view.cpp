@@ -36,8 +36,12 @@ GridModel::GridModel(ui::StringGrid& grid, QWidget* paletteSource, QObject* pare
       fixedRows_(grid.FixedRows()),
       fixedCols_(grid.FixedCols()) {}
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : cols_;
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   const int col = index.column();
@@ -71,7 +75,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 void GridModel::ScheduleRefresh() {
   if (refreshPending_) return;
   refreshPending_ = true;
-  QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { Refresh(); }, Qt::QueuedConnection);
 }
 
 void GridModel::Refresh() {

@@ -19,6 +19,8 @@ struct CellColors {
 CellColors CellColorsOf(const ui::StringGrid& grid, int col, int row);
 
 class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   GridModel(ui::StringGrid& grid, QWidget* paletteSource, QObject* parent);
 
@@ -46,6 +48,8 @@ class GridModel : public QAbstractTableModel {
 };
 
 class GridView : public QTableView {
+  Q_OBJECT
+
  public:
   GridView(ui::StringGrid& grid, QWidget* parent);
   ui::StringGrid& Grid() const { return grid_; }

@@ -68,9 +68,10 @@ struct Roles {
 Roles RolesOf(const QWidget& widget) {
   if (qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget))
     return {QPalette::Base, QPalette::Text, false};
-  if (qobject_cast<const QComboBox*>(&widget)) return {QPalette::Button, QPalette::ButtonText, false};
-  if (qobject_cast<const QAbstractButton*>(&widget) &&
-      !widget.inherits("QCheckBox") && !widget.inherits("QRadioButton"))
+  if (qobject_cast<const QComboBox*>(&widget))
+    return {QPalette::Button, QPalette::ButtonText, false};
+  if (qobject_cast<const QAbstractButton*>(&widget) && !widget.inherits("QCheckBox") &&
+      !widget.inherits("QRadioButton"))
     return {QPalette::Button, QPalette::ButtonText, false};
   return {QPalette::Window, QPalette::WindowText, true};
 }

@@ -11,6 +11,8 @@ namespace plenivar::qt {
 // Accepts a text when the mask accepts every character in it, with at most one
 // decimal separator and one minus sign.
 class MaskValidator : public QValidator {
+  Q_OBJECT
+
  public:
   MaskValidator(const ui::PictureMask& mask, QObject* parent);
   State validate(QString& input, int& pos) const override;
@@ -20,6 +22,8 @@ class MaskValidator : public QValidator {
 };
 
 class PictureFieldEdit : public QLineEdit {
+  Q_OBJECT
+
  public:
   PictureFieldEdit(ui::PictureField& field, QWidget* parent);
   ui::PictureField& Field() const { return field_; }

@@ -14,7 +14,9 @@ using Painter = std::function<void(QPainter&)>;
 
 const QColor kInk(40, 40, 60);
 
-QPen Ink(qreal width = 1.2) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Ink(qreal width = 1.2) {
+  return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void PaintProgram(QPainter& p) {
   p.fillRect(QRectF(0, 0, 300, 162), QColor(225, 238, 250));
@@ -42,7 +44,8 @@ void PaintProgram(QPainter& p) {
   font.setPixelSize(12);
   font.setBold(false);
   p.setFont(font);
-  p.drawText(QRectF(150, 92, 145, 20), Qt::AlignCenter, QStringLiteral("house-finance calculators"));
+  p.drawText(QRectF(150, 92, 145, 20), Qt::AlignCenter,
+             QStringLiteral("house-finance calculators"));
 }
 
 void PaintOpen(QPainter& p) {
@@ -51,7 +54,8 @@ void PaintOpen(QPainter& p) {
   p.drawPolygon(QPolygonF({QPointF(1.5, 4), QPointF(6, 4), QPointF(7.5, 5.5), QPointF(13, 5.5),
                            QPointF(13, 13.5), QPointF(1.5, 13.5)}));
   p.setBrush(QColor(250, 225, 130));
-  p.drawPolygon(QPolygonF({QPointF(3.5, 8), QPointF(15, 8), QPointF(13, 13.5), QPointF(1.5, 13.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(3.5, 8), QPointF(15, 8), QPointF(13, 13.5), QPointF(1.5, 13.5)}));
 }
 
 void PaintSave(QPainter& p) {
@@ -93,7 +97,8 @@ void PaintCalculator(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(kInk);
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) p.drawRect(QRectF(4.7 + col * 2.5, 7.5 + row * 2.2, 1.6, 1.4));
+    for (int col = 0; col < 3; ++col)
+      p.drawRect(QRectF(4.7 + col * 2.5, 7.5 + row * 2.2, 1.6, 1.4));
 }
 
 void PaintUpdate(QPainter& p) {
@@ -133,10 +138,14 @@ struct Picture {
 
 const std::map<std::string, Picture>& Pictures() {
   static const std::map<std::string, Picture> pictures = {
-      {"program", {QSize(300, 162), PaintProgram}}, {"open", {QSize(16, 16), PaintOpen}},
-      {"save", {QSize(16, 16), PaintSave}},         {"print", {QSize(16, 16), PaintPrint}},
-      {"reset", {QSize(16, 16), PaintReset}},       {"calculator", {QSize(16, 16), PaintCalculator}},
-      {"update", {QSize(16, 16), PaintUpdate}},     {"help", {QSize(16, 16), PaintHelp}},
+      {"program", {QSize(300, 162), PaintProgram}},
+      {"open", {QSize(16, 16), PaintOpen}},
+      {"save", {QSize(16, 16), PaintSave}},
+      {"print", {QSize(16, 16), PaintPrint}},
+      {"reset", {QSize(16, 16), PaintReset}},
+      {"calculator", {QSize(16, 16), PaintCalculator}},
+      {"update", {QSize(16, 16), PaintUpdate}},
+      {"help", {QSize(16, 16), PaintHelp}},
       {"exit", {QSize(16, 16), PaintExit}},
   };
   return pictures;

@@ -5,8 +5,12 @@
 
 namespace plenivar::qt {
 
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-inline std::string ToStdString(const QString& text) { return text.toStdString(); }
+inline QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+inline std::string ToStdString(const QString& text) {
+  return text.toStdString();
+}
 
 // A caption shown where Qt does not process mnemonics: "&&" is "&", a lone "&" vanishes.
 QString WithoutMnemonic(const QString& caption);

@@ -64,6 +64,9 @@ TEST_F(KitTest, SettingValuesFromCodeRunsNoHandler) {
   a->SetLockedLook(true);
   EXPECT_EQ(changes, 0);
   EXPECT_TRUE(log.empty());
+  a->UserEdit("13");  // a result field takes no typing
+  EXPECT_EQ(changes, 0);
+  a->SetLockedLook(false);
   a->UserEdit("13");
   EXPECT_EQ(changes, 1);
 }

@@ -1,0 +1,132 @@
+#pragma once
+// The Qt layer: FormRenderer draws one kit form as Qt widgets and keeps them in
+// step with it; QtServices (qt_services.h) provides the operating system's part.
+//
+// The kit holds all state and rules; the renderer only shows the state and
+// forwards the user's actions. Every widget's objectName is its control's
+// name, and a label's buddy is the field it captions. Model changes reach the
+// widgets with their signals blocked and under a "syncing" guard, so they never
+// come back as user events; every user event runs in the kit's dispatcher, so
+// no exception crosses Qt's event loop.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/form.h"
+
+class QAction;
+class QButtonGroup;
+class QDialog;
+class QMenu;
+class QMenuBar;
+class QTabBar;
+class QTimer;
+class QWidget;
+
+namespace plenivar::qt {
+
+class MenuBinder;
+
+class FormRenderer : public QObject, public ui::FormObserver {
+  Q_OBJECT
+
+ public:
+  enum class Mode {
+    Window,  // a top-level window: the main window, a splash
+    Dialog   // a modal dialog
+  };
+
+  // Builds the widgets of every control the form holds now (controls added
+  // later are built when they first change) and becomes the form's observer.
+  explicit FormRenderer(ui::Form& form, Mode mode = Mode::Window);
+  ~FormRenderer() override;
+
+  // Shows the window, centred on the screen the first time; runs the form's
+  // OnShow; the first tab stop takes the focus if the form has none.
+  void Show();
+  // Dialog mode: shows the dialog and returns when the form has closed.
+  void ExecModal();
+  void CenterOnScreen();
+  // Restores a minimised window and brings it to the front (the single-instance request).
+  void BringToFront();
+
+  ui::Form& GetForm() const { return form_; }
+  // The top-level widget; null once the form has closed and the widgets are gone.
+  QWidget* Window() const { return window_; }
+  QDialog* Dialog() const;
+  QWidget* Client() const { return client_; }
+  QMenuBar* MenuBar() const { return menuBar_; }
+  QWidget* WidgetOf(const ui::Control& control) const;
+  ui::Control* ControlOf(const QObject* object) const;
+  QAction* ActionOf(const ui::MenuItem& item) const;
+  QMenu* MenuOf(const ui::MenuItem& item) const;
+  QTimer* TimerOf(const ui::Timer& timer) const;
+
+  // Once the form has closed the renderer lets go of it (the owner may free it
+  // right away) and deletes its widgets on the next turn of the event loop.
+  bool Detached() const { return detached_; }
+  std::function<void()> onFormClosed;
+
+  // ui::FormObserver
+  void ControlChanged(ui::Control& control, ui::Property property) override;
+  void MenuChanged(ui::MenuItem& item) override;
+  void TimerChanged(ui::Timer& timer) override;
+  void FormClosed() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class SyncScope;
+  enum class FocusSync { Now, Later };
+
+  void BuildWindow();
+  QWidget* EnsureWidget(ui::Control& control);
+  QWidget* CreateWidget(ui::Control& control, QWidget* parent);
+  QWidget* ContainerOf(ui::Control* control);
+  void Track(QWidget* widget, ui::Control& control);
+  void SyncAll(ui::Control& control);
+  void Sync(ui::Control& control, ui::Property property);
+  void SyncGeometry(ui::Control& control);
+  void SyncCaption(ui::Control& control);
+  void SyncPages(ui::Control& notebook);
+  void SyncFocusPolicy(ui::Control& control);
+  void SyncToolTip(ui::Control& control);
+  void SyncBuddy(ui::Control& label);
+  void SyncFocus();
+  QWidget* FocusWidgetOf(ui::Control& control) const;
+  void ScheduleTabOrder();
+  void ApplyTabOrder();
+  QTimer* EnsureTimer(ui::Timer& timer);
+
+  // Runs a user's action in the kit's dispatcher, then lets the kit's focus win.
+  void RunUserEvent(ui::Component* sender, const std::function<void()>& work,
+                    FocusSync focus = FocusSync::Now);
+  void HintForLeave(ui::Control& control);
+  void OpenPopupMenu(const QPoint& globalPos);
+  bool CloseRequested();
+  void Detach();
+
+  ui::Form& form_;
+  Mode mode_;
+  QPointer<QWidget> window_;
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<MenuBinder> menus_;
+  std::unordered_map<const ui::Control*, QWidget*> widgets_;
+  std::unordered_map<const ui::Control*, QTabBar*> tabBars_;
+  std::unordered_map<const ui::Control*, QButtonGroup*> radioItems_;
+  std::unordered_map<const ui::Timer*, QTimer*> timers_;
+  QHash<const QObject*, ui::Control*> controls_;
+  int syncing_ = 0;
+  int dispatching_ = 0;
+  bool detached_ = false;
+  bool shown_ = false;
+  bool tabOrderPending_ = false;
+  bool focusSyncPending_ = false;
+};
+
+}  // namespace plenivar::qt

@@ -1,0 +1,228 @@
+#include "qt/qt_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/form.h"
+#include "qt/form_renderer.h"
+#include "qt/qt_text.h"
+#include "qt/single_instance.h"
+
+namespace plenivar::qt {
+
+QString QtFileFilter(const std::string& kitFilter) {
+  const QStringList parts = ToQString(kitFilter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    QString patterns = parts[i + 1].trimmed().replace(u';', u' ');
+    filters << (description.contains(u'(') ? description : description + " (" + patterns + ")");
+  }
+  if (parts.size() % 2 == 1 && !parts.back().trimmed().isEmpty()) filters << parts.back().trimmed();
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString MessageText(const std::string& kitText) {
+  QString text = ToQString(kitText);
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+QUrl ShellTarget(const std::string& target) {
+  const QString text = ToQString(target);
+  for (const char* scheme : {"http:", "https:", "mailto:", "file:"})
+    if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return QUrl(text);
+  return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+}
+
+QtServices::QtServices()
+    : openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+
+QtServices::~QtServices() = default;
+
+ui::MessageResult QtServices::ShowMessage(ui::MessageKind kind, const std::string& title,
+                                          const std::string& text, ui::MessageButtons buttons) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (kind) {
+    case ui::MessageKind::Information:
+      icon = QMessageBox::Information;
+      break;
+    case ui::MessageKind::Warning:
+      icon = QMessageBox::Warning;
+      break;
+    case ui::MessageKind::Error:
+      icon = QMessageBox::Critical;
+      break;
+    case ui::MessageKind::Confirmation:
+      icon = QMessageBox::Question;
+      break;
+    case ui::MessageKind::Plain:
+      break;
+  }
+  QMessageBox::StandardButtons standard = QMessageBox::Ok;
+  QMessageBox::StandardButton escape = QMessageBox::Ok;
+  switch (buttons) {
+    case ui::MessageButtons::Ok:
+      break;
+    case ui::MessageButtons::OkCancel:
+      standard = QMessageBox::Ok | QMessageBox::Cancel;
+      escape = QMessageBox::Cancel;
+      break;
+    case ui::MessageButtons::YesNo:
+      standard = QMessageBox::Yes | QMessageBox::No;
+      escape = QMessageBox::No;
+      break;
+    case ui::MessageButtons::YesNoCancel:
+      standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      escape = QMessageBox::Cancel;
+      break;
+  }
+  QMessageBox box(icon, ToQString(title), MessageText(text), standard,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setEscapeButton(escape);
+  switch (box.exec()) {
+    case QMessageBox::Ok:
+      return ui::MessageResult::Ok;
+    case QMessageBox::Yes:
+      return ui::MessageResult::Yes;
+    case QMessageBox::No:
+      return ui::MessageResult::No;
+    case QMessageBox::Cancel:
+      return ui::MessageResult::Cancel;
+    default:
+      // Closed some other way: the box's way out.
+      if (buttons == ui::MessageButtons::Ok) return ui::MessageResult::Ok;
+      return buttons == ui::MessageButtons::YesNo ? ui::MessageResult::No
+                                                  : ui::MessageResult::Cancel;
+  }
+}
+
+namespace {
+
+QString StartPath(const ui::FileDialogOptions& options) {
+  QString dir = ToQString(options.initialDir);
+  QString name = ToQString(options.fileName);
+  if (name.isEmpty()) return dir;
+  if (QFileInfo(name).isAbsolute() || dir.isEmpty()) return name;
+  return QDir(dir).filePath(name);
+}
+
+std::optional<std::string> RunFileDialog(const ui::FileDialogOptions& options,
+                                         QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  if (!options.filter.empty()) dialog.setNameFilter(QtFileFilter(options.filter));
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(options.defaultExt));
+  const QString start = StartPath(options);
+  if (!options.initialDir.empty()) dialog.setDirectory(ToQString(options.initialDir));
+  if (!options.fileName.empty()) dialog.selectFile(start);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToStdString(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+}
+
+}  // namespace
+
+std::optional<std::string> QtServices::ChooseFileToOpen(const ui::FileDialogOptions& options) {
+  return RunFileDialog(options, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtServices::ChooseFileToSave(const ui::FileDialogOptions& options) {
+  return RunFileDialog(options, QFileDialog::AcceptSave);
+}
+
+bool QtServices::ShellOpen(const std::string& target) {
+  if (target.empty()) return false;
+  return openUrl(ShellTarget(target));
+}
+
+void QtServices::Help(const std::string& helpFile, ui::HelpCommand command, int context) {
+  HelpRequest request{helpFile, command, context, {}, false};
+  if (command != ui::HelpCommand::Quit) {
+    const QFileInfo file(ToQString(helpFile));
+    const QFileInfo html(file.dir().filePath(file.completeBaseName() + QStringLiteral(".html")));
+    QUrl url;
+    if (!helpFile.empty() && html.isFile()) {
+      url = QUrl::fromLocalFile(html.absoluteFilePath());
+      if (command == ui::HelpCommand::Context) url.setFragment(QString::number(context));
+    } else if (!helpFile.empty() && file.isFile()) {
+      url = QUrl::fromLocalFile(file.absoluteFilePath());
+    }
+    if (!url.isEmpty() && openUrl(url)) {
+      request.opened = url;
+    } else {
+      request.noHelpShown = true;
+      lastHelp_ = request;  // kept before the box, so that it is there while the box shows
+      ShowMessage(ui::MessageKind::Information, "Plenivar", "No help is installed for Plenivar.",
+                  ui::MessageButtons::Ok);
+    }
+  }
+  lastHelp_ = request;
+}
+
+void QtServices::Beep() {
+  QApplication::beep();
+}
+
+std::string QtServices::TempFolder() {
+  QString path = QDir::tempPath();
+  if (!path.endsWith(u'/')) path += u'/';
+  return ToStdString(path);
+}
+
+void QtServices::ShowModal(ui::Form& form) {
+  if (form.IsClosed()) form.Reopen();
+  FormRenderer renderer(form, FormRenderer::Mode::Dialog);
+  renderer.ExecModal();
+}
+
+void QtServices::Show(ui::Form& form) {
+  if (FormRenderer* open = RendererOf(form)) {
+    open->BringToFront();
+    return;
+  }
+  if (form.IsClosed()) form.Reopen();
+  shown_.push_back(std::make_unique<FormRenderer>(form, FormRenderer::Mode::Window));
+  FormRenderer* renderer = shown_.back().get();
+  renderer->onFormClosed = [this, renderer] {
+    // The renderer is inside its own FormClosed: it goes on the next turn.
+    for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+      if (it->get() != renderer) continue;
+      it->release()->deleteLater();
+      shown_.erase(it);
+      break;
+    }
+  };
+  renderer->Show();
+}
+
+FormRenderer* QtServices::RendererOf(const ui::Form& form) const {
+  for (const auto& renderer : shown_)
+    if (&renderer->GetForm() == &form && !renderer->Detached()) return renderer.get();
+  return nullptr;
+}
+
+void QtServices::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+bool QtServices::ClaimSingleInstance(const std::string& name) {
+  if (!instance_) {
+    instance_ = std::make_unique<SingleInstance>();
+    instance_->onActivateRequest = [this] {
+      if (onActivateRequest) onActivateRequest();
+    };
+  }
+  return instance_->Claim(name);
+}
+
+}  // namespace plenivar::qt

@@ -1,0 +1,287 @@
+// The Qt services: message boxes, filters, help without Windows Help, modal
+// and non-modal forms, and the single-instance channel.
+#include "qt/qt_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "modal_watchdog.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "qt/form_renderer.h"
+#include "qt/single_instance.h"
+
+namespace plenivar::testing {
+namespace {
+
+TEST(QtServiceTexts, KitFiltersBecomeQtFilters) {
+  struct Case {
+    const char* kit;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"Plenivar files (*.plv)|*.plv|All files (*.*)|*.*",
+       "Plenivar files (*.plv);;All files (*.*)"},
+      {"Text|*.txt;*.log", "Text (*.txt *.log)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qt::QtFileFilter(c.kit), c.qt) << c.kit;
+}
+
+TEST(QtServiceTexts, TheKitsLineBreaksShowAsLineBreaks) {
+  EXPECT_EQ(qt::MessageText("First line\n\rSecond line\n\r\n\rLast"),
+            "First line\nSecond line\n\nLast");
+}
+
+TEST(QtServiceTexts, ShellTargetsAreAddressesOrLocalFiles) {
+  EXPECT_EQ(qt::ShellTarget("https://example.com/a?b=1"), QUrl("https://example.com/a?b=1"));
+  EXPECT_EQ(qt::ShellTarget("mailto:help@example.com"), QUrl("mailto:help@example.com"));
+  EXPECT_EQ(qt::ShellTarget("/tmp/read me.txt"), QUrl::fromLocalFile("/tmp/read me.txt"));
+}
+
+class QtServicesTest : public ::testing::Test {
+ protected:
+  // Answers the next message box with `answer`, keeping what it showed.
+  void Answer(QMessageBox::StandardButton answer) {
+    watchdog.expect = [this, answer](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      if (!box) return false;
+      shown.push_back({box->icon(), box->windowTitle(), box->text(), box->standardButtons()});
+      QMetaObject::invokeMethod(box->button(answer), &QAbstractButton::click, Qt::QueuedConnection);
+      return true;
+    };
+  }
+  struct Shown {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+  };
+  ModalWatchdog watchdog;
+  qt::QtServices services;
+  std::vector<Shown> shown;
+};
+
+TEST_F(QtServicesTest, MessageBoxesShowTheKindTitleTextAndButtons) {
+  using MB = QMessageBox;
+  struct Case {
+    ui::MessageKind kind;
+    ui::MessageButtons buttons;
+    MB::Icon icon;
+    MB::StandardButtons shownButtons;
+    MB::StandardButton click;
+    ui::MessageResult result;
+  };
+  const Case cases[] = {
+      {ui::MessageKind::Information, ui::MessageButtons::Ok, MB::Information, MB::Ok, MB::Ok,
+       ui::MessageResult::Ok},
+      {ui::MessageKind::Warning, ui::MessageButtons::OkCancel, MB::Warning, MB::Ok | MB::Cancel,
+       MB::Cancel, ui::MessageResult::Cancel},
+      {ui::MessageKind::Error, ui::MessageButtons::Ok, MB::Critical, MB::Ok, MB::Ok,
+       ui::MessageResult::Ok},
+      {ui::MessageKind::Confirmation, ui::MessageButtons::YesNo, MB::Question, MB::Yes | MB::No,
+       MB::Yes, ui::MessageResult::Yes},
+      {ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel, MB::Question,
+       MB::Yes | MB::No | MB::Cancel, MB::No, ui::MessageResult::No},
+      {ui::MessageKind::Plain, ui::MessageButtons::Ok, MB::NoIcon, MB::Ok, MB::Ok,
+       ui::MessageResult::Ok},
+  };
+  for (const Case& c : cases) {
+    shown.clear();
+    Answer(c.click);
+    EXPECT_EQ(services.ShowMessage(c.kind, "Information", "Line one\n\rLine two", c.buttons),
+              c.result);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, c.icon);
+    EXPECT_EQ(shown[0].title, "Information");
+    EXPECT_EQ(shown[0].text, "Line one\nLine two");
+    EXPECT_EQ(shown[0].buttons, c.shownButtons);
+  }
+}
+
+class HelpTest : public QtServicesTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    services.openUrl = [this](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    };
+  }
+  std::string HelpFile() const { return QDir(folder.path()).filePath("PLVR.hlp").toStdString(); }
+  void WriteFile(const QString& name) {
+    QFile file(QDir(folder.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+  }
+  QTemporaryDir folder;
+  std::vector<QUrl> opened;
+};
+
+TEST_F(HelpTest, WithoutAHelpFileTheUserIsToldNoHelpIsInstalled) {
+  Answer(QMessageBox::Ok);
+  services.Help(HelpFile(), ui::HelpCommand::Context, 120);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Plenivar");
+  EXPECT_EQ(shown[0].text, "No help is installed for Plenivar.");
+  EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_TRUE(services.LastHelpRequest().has_value());
+  EXPECT_EQ(services.LastHelpRequest()->command, ui::HelpCommand::Context);
+  EXPECT_EQ(services.LastHelpRequest()->context, 120);
+  EXPECT_TRUE(services.LastHelpRequest()->noHelpShown);
+}
+
+TEST_F(HelpTest, AnHtmlHelpFileBesideTheRequestedOneOpensAtTheContext) {
+  WriteFile("PLVR.html");
+  const QUrl page = QUrl::fromLocalFile(QDir(folder.path()).filePath("PLVR.html"));
+  services.Help(HelpFile(), ui::HelpCommand::Context, 42);
+  services.Help(HelpFile(), ui::HelpCommand::Contents, 0);
+  services.Help(HelpFile(), ui::HelpCommand::Quit, 0);
+  ASSERT_EQ(opened.size(), 2u) << "quitting opens nothing";
+  EXPECT_EQ(opened[0].fragment(), "42");
+  EXPECT_EQ(opened[0].adjusted(QUrl::RemoveFragment), page);
+  EXPECT_EQ(opened[1], page);
+  EXPECT_EQ(services.LastHelpRequest()->command, ui::HelpCommand::Quit);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(QtServicesTest, TheTemporaryFolderEndsWithASeparator) {
+  const std::string temp = services.TempFolder();
+  ASSERT_FALSE(temp.empty());
+  EXPECT_EQ(temp.back(), '/');
+  EXPECT_TRUE(QDir(QString::fromStdString(temp)).exists());
+}
+
+class FormsShownTest : public QtServicesTest {
+ protected:
+  FormsShownTest() {
+    form.SetBounds(0, 0, 200, 100);
+    form.SetCaption("About");
+    form.SetBorder(ui::FormBorder::Dialog);
+    ok.SetBounds(60, 60, 80, 25);
+    ok.OnClick = [this](ui::Component&) { form.Close(); };
+  }
+  ui::Application app{services, "/tmp/plenivar"};
+  ui::Form form{app, "frmAbout"};
+  ui::Button& ok = form.Add<ui::Button>(nullptr, "btnOK", "OK");
+};
+
+TEST_F(FormsShownTest, ShowModalReturnsWhenTheFormClosesAndLeavesNoWidgets) {
+  QString title;
+  watchdog.expect = [&](QWidget& modal) {
+    if (modal.objectName() != "frmAbout") return false;
+    title = modal.windowTitle();
+    auto* button = modal.findChild<QPushButton*>("btnOK");
+    if (!button) return false;
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+  };
+  services.ShowModal(form);
+  EXPECT_EQ(title, "About");
+  EXPECT_TRUE(form.IsClosed());
+  QCoreApplication::processEvents();
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    EXPECT_NE(widget->objectName(), "frmAbout");
+
+  // Shown again after closing: a new dialog.
+  int seen = 0;
+  watchdog.expect = [&](QWidget& modal) {
+    if (modal.objectName() != "frmAbout") return false;
+    ++seen;
+    QMetaObject::invokeMethod(modal.findChild<QPushButton*>("btnOK"), &QAbstractButton::click,
+                              Qt::QueuedConnection);
+    return true;
+  };
+  services.ShowModal(form);
+  EXPECT_EQ(seen, 1);
+}
+
+TEST_F(FormsShownTest, EscapeAsksTheFormToClose) {
+  bool allow = false;
+  form.OnCloseQuery = [&](ui::Form&, bool& canClose) { canClose = allow; };
+  int escapes = 0;
+  watchdog.expect = [&](QWidget& modal) {
+    if (modal.objectName() != "frmAbout") return false;
+    QTimer::singleShot(0, &modal, [&, target = &modal] {
+      QTest::keyClick(target, Qt::Key_Escape);  // refused: stays open
+      ++escapes;
+      allow = true;
+      QTest::keyClick(target, Qt::Key_Escape);
+      ++escapes;
+    });
+    return true;
+  };
+  services.ShowModal(form);
+  EXPECT_EQ(escapes, 2);
+  EXPECT_TRUE(form.IsClosed());
+}
+
+TEST_F(FormsShownTest, ShowKeepsAWindowUntilTheFormCloses) {
+  form.SetBorder(ui::FormBorder::None);
+  form.SetStayOnTop(true);
+  services.Show(form);
+  qt::FormRenderer* renderer = services.RendererOf(form);
+  ASSERT_NE(renderer, nullptr);
+  QPointer<QWidget> window = renderer->Window();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+  form.Close();
+  EXPECT_EQ(services.RendererOf(form), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+}
+
+class SingleInstanceTest : public ::testing::Test {
+ protected:
+  // Unique to this run, so that parallel tests and a running program do not meet.
+  std::string name = "PlenivarTest" + std::to_string(QCoreApplication::applicationPid()) + "x" +
+                     std::to_string(reinterpret_cast<std::uintptr_t>(this));
+};
+
+TEST_F(SingleInstanceTest, ASecondClaimAsksTheFirstToComeForward) {
+  qt::QtServices first;
+  qt::QtServices second;
+  int activations = 0;
+  first.onActivateRequest = [&] { ++activations; };
+  second.onActivateRequest = [] { ADD_FAILURE() << "the second instance was asked"; };
+
+  EXPECT_TRUE(first.ClaimSingleInstance(name));
+  EXPECT_FALSE(second.ClaimSingleInstance(name));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }));
+  QTest::qWait(50);
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(SingleInstanceTest, AnythingButTheActivateRequestIsIgnored) {
+  qt::SingleInstance first;
+  int activations = 0;
+  first.onActivateRequest = [&] { ++activations; };
+  ASSERT_TRUE(first.Claim(name));
+  for (QByteArray request : {QByteArray("hello\n"), QByteArray("activate now\n"),
+                             QByteArray("ACTIVATE\n"), QByteArray(200, 'a')}) {
+    QLocalSocket socket;
+    socket.connectToServer(qt::SingleInstance::ServerName(name));
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write(request);
+    socket.flush();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }))
+        << "the listener hangs up on " << request.left(20).toStdString();
+  }
+  QTest::qWait(20);
+  EXPECT_EQ(activations, 0);
+}
+
+}  // namespace
+}  // namespace plenivar::testing

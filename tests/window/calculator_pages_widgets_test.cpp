@@ -1,0 +1,71 @@
+// Calculator pages filled and read through the real widgets.
+#include <QColor>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "window_fixture.h"
+
+namespace plenivar::testing {
+namespace {
+
+class PagesTest : public WindowTest {
+ protected:
+  void Type(const char* field, const char* text) {
+    auto* edit = Widget<QLineEdit>(field);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+    QTest::keyClick(edit, Qt::Key_Tab);
+  }
+  QString Cell(QTableView* view, int col, int row) {
+    return view->model()->data(view->model()->index(row, col)).toString();
+  }
+  QColor Background(QTableView* view, int col, int row) {
+    return view->model()->data(view->model()->index(row, col), Qt::BackgroundRole).value<QColor>();
+  }
+};
+
+TEST_F(PagesTest, AmortizationScheduleThroughTheWidgets) {
+  ClickWidget("btnAmort");
+  Type("edtMortAmt", "100000");
+  Type("edtIRate", "8.75");
+  Type("edtNumPmts", "360");
+  ClickWidget("btnCalculate");
+  EXPECT_EQ(Widget<QLineEdit>("edtAmortPayment")->text(), QStringLiteral("$786.70"));
+  auto* grid = Widget<QTableView>("grdAmortization");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->model()->rowCount(), 361);
+  EXPECT_EQ(Cell(grid, 0, 0), QStringLiteral("PMT"));
+  EXPECT_EQ(Cell(grid, 0, 1), QStringLiteral("    1"));
+  EXPECT_EQ(Cell(grid, 2, 1), QStringLiteral("$729.17"));
+  EXPECT_EQ(Cell(grid, 6, 360), QStringLiteral("$0.97"));
+}
+
+TEST_F(PagesTest, LoanSpreadModesThroughTheRadioGroup) {
+  ClickWidget("btnLSC");
+  Type("edtLoan", "100000");
+  Type("edtInterest", "8.75");
+  Type("edtTerm", "360");
+  auto* grid = Widget<QTableView>("grdLS");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(Cell(grid, 4, 6), QStringLiteral(" $786.70"));
+  EXPECT_EQ(Cell(grid, 0, 0), QStringLiteral(" Loan / Rate"));
+
+  auto* rates = Widget<QRadioButton>("rgCalculate_2");
+  ASSERT_NE(rates, nullptr);
+  QTest::mouseClick(rates, Qt::LeftButton, {}, QPoint(6, rates->height() / 2));
+  QTest::qWait(1);
+  EXPECT_EQ(Cell(grid, 0, 0), QStringLiteral(" Loan / Pmt"));
+  EXPECT_EQ(Cell(grid, 4, 6), QStringLiteral(" 8.750%"));
+  EXPECT_EQ(Cell(grid, 1, 0), QStringLiteral("  $561.70"));
+  const QColor yellow(Qt::yellow);
+  EXPECT_EQ(Background(grid, 4, 1), yellow);
+  EXPECT_EQ(Background(grid, 1, 6), yellow);
+  EXPECT_NE(Background(grid, 1, 1), yellow);
+  EXPECT_TRUE(Widget<QLineEdit>("edtInterest")->isReadOnly());
+}
+
+}  // namespace
+}  // namespace plenivar::testing

@@ -1,0 +1,53 @@
+// A second start of the real program while one runs: it brings the first one
+// forward and ends without a window.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "qt/single_instance.h"
+
+namespace plenivar::testing {
+namespace {
+
+TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
+  // Sockets live in the temporary folder: a folder of this test's own keeps
+  // it apart from a program the user may be running.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QByteArray savedTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", folder.path().toLocal8Bit());
+
+  qt::SingleInstance first;
+  int activations = 0;
+  first.onActivateRequest = [&] { ++activations; };
+  ASSERT_TRUE(first.Claim("Plenivar"));
+
+  QProcess second;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("TMPDIR"), folder.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  second.setProcessEnvironment(env);
+  second.start(QStringLiteral(PLENIVAR_BINARY), {});
+  ASSERT_TRUE(second.waitForStarted(10000));
+  QElapsedTimer clock;
+  clock.start();
+  // Keep this event loop turning so the first instance hears the request.
+  while (second.state() != QProcess::NotRunning && clock.elapsed() < 20000) QTest::qWait(20);
+  EXPECT_EQ(second.state(), QProcess::NotRunning) << "the second start did not end";
+  if (second.state() != QProcess::NotRunning) second.kill();
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  for (int i = 0; i < 50 && activations == 0; ++i) QTest::qWait(20);
+  EXPECT_EQ(activations, 1);
+
+  if (savedTmp.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", savedTmp);
+}
+
+}  // namespace
+}  // namespace plenivar::testing
