@@ -5,59 +5,20 @@
 
 #include <array>
 
-#include "calculators/calculator_state.h"
+#include "bare_page.h"
 #include "calculators/loan_spread_page.h"
-#include "calculators/page_host.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/notebook.h"
-#include "platform/services.h"
 
 namespace plenivar {
 namespace {
-
-class SilentServices : public ui::Services {
- public:
-  ui::MessageResult ShowMessage(ui::MessageKind, const std::string&, const std::string&,
-                                ui::MessageButtons) override {
-    return ui::MessageResult::Ok;
-  }
-  std::optional<std::string> ChooseFileToOpen(const ui::FileDialogOptions&) override { return {}; }
-  std::optional<std::string> ChooseFileToSave(const ui::FileDialogOptions&) override { return {}; }
-  bool ShellOpen(const std::string&) override { return true; }
-  void Help(const std::string&, ui::HelpCommand, int) override {}
-  void Beep() override {}
-  std::string TempFolder() override { return "/tmp/"; }
-  void ShowModal(ui::Form&) override {}
-  void Show(ui::Form&) override {}
-  void ProcessMessages() override {}
-  bool ClaimSingleInstance(const std::string&) override { return true; }
-};
-
-class PrintSwitchOnly : public PageHost {
- public:
-  explicit PrintSwitchOnly(ui::Application& app) : app_(app) {}
-  void AllowPrinting(ui::Component&) override {}
-  void DisallowPrinting(ui::Component&) override {}
-  void RepaintMainWindow() override {}
-  ui::Application& App() override { return app_; }
-
- private:
-  ui::Application& app_;
-};
 
 // Arg: the mode. The row quantity alternates between two values, so every
 // cell text changes, as after a user's edit.
 void BM_LoanSpreadBuild(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
-  SilentServices services;
-  ui::Application app(services, "/opt/plenivar/plenivar");
-  ui::Form form(app, "frmMain");
-  auto& book = form.Add<ui::Notebook>(&form, "nbkMain");
-  PrintSwitchOnly host(app);
-  CalculatorState calculators;
-  calculators.ValueSet = 1;
-  LoanSpreadPage page(book.AddPage("LS"), host, calculators);
+  bench::BarePage<LoanSpreadPage> bare("LS");
+  LoanSpreadPage& page = *bare.page;
+  ui::Form& form = bare.form;
+  bare.state.ValueSet = 1;
   page.ResetLS(form);
   page.rgCalculate().SetItemIndex(mode);
 

@@ -49,6 +49,14 @@ TEST_F(HandlersTest, MathErrorElsewhereKeepsThePageValues) {
   EXPECT_EQ(main().nbkMain().ActivePageName(), "QC");
 }
 
+TEST_F(HandlersTest, AFailingRebuildOfTheSpreadTableShowsNoSecondMessage) {
+  Click("btnLSC");
+  main().LoanSpread().edtInterest().SetAsFloat(-1200);  // every rebuild now fails
+  Click("mnuPopQC");
+  Raise(Math());
+  EXPECT_EQ(services.MessageTexts(), (std::vector<std::string>{kMathText}));
+}
+
 TEST_F(HandlersTest, EveryOtherErrorGetsTheUnidentifiedMessageOnly) {
   Click("btnLSC");
   main().LoanSpread().edtLoan().SetAsFloat(5);

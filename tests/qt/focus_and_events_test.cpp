@@ -251,10 +251,17 @@ TEST_F(FocusAndEvents, TheNotebookFollowsTheKitAndItsTabsReachTheKit) {
   EXPECT_EQ(events, Events{"exit:edtPrice"}) << "the field's page went out of sight";
   EXPECT_EQ(tabClicks, 0);
 
+  // Qt hands the focus to the first field of the page it shows; the kit rests it on the notebook.
+  ClickInto(*edtOther);
+  events.clear();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
   EXPECT_EQ(nbk->ActivePage(), pgLoan);
   EXPECT_EQ(stack->currentWidget(), Widget(*pgLoan));
   EXPECT_EQ(tabClicks, 1);
+  EXPECT_EQ(events, Events{"exit:edtOther"});
+  EXPECT_EQ(form.ActiveControl(), nbk);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), Widget(*nbk));
 }
 
 TEST_F(FocusAndEvents, AnErrorInAClickHandlerReachesTheExceptionHandler) {

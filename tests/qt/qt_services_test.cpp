@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +156,39 @@ TEST_F(HelpTest, AnHtmlHelpFileBesideTheRequestedOneOpensAtTheContext) {
   EXPECT_EQ(opened[1], page);
   EXPECT_EQ(services.LastHelpRequest()->command, ui::HelpCommand::Quit);
   EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(QtServicesTest, FileDialogsShowTheKitsOptionsAndReturnTheChoice) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ui::FileDialogOptions options{"Save As", "Plenivar files (*.plv)|*.plv|All files (*.*)|*.*", "plv",
+                                folder.path().toStdString(), "house"};
+  QStringList filters;
+  QString suffix;
+  QString title;
+  watchdog.expect = [&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (!dialog) return false;
+    filters = dialog->nameFilters();
+    suffix = dialog->defaultSuffix();
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    return true;
+  };
+  std::optional<std::string> chosen = services.ChooseFileToSave(options);
+  EXPECT_EQ(title, "Save As");
+  EXPECT_EQ(filters, (QStringList{"Plenivar files (*.plv)", "All files (*.*)"}));
+  EXPECT_EQ(suffix, "plv");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, QDir(folder.path()).filePath("house.plv").toStdString()) << "the default suffix added";
+
+  watchdog.expect = [&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (!dialog) return false;
+    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    return true;
+  };
+  EXPECT_FALSE(services.ChooseFileToOpen(options).has_value()) << "cancelled";
 }
 
 TEST_F(QtServicesTest, TheTemporaryFolderEndsWithASeparator) {

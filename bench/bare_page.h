@@ -1,0 +1,61 @@
+#pragma once
+// A calculator page on a bare form for benchmarks: services that answer
+// nothing and a host that only takes the print switch.
+#include <memory>
+
+#include "calculators/calculator_state.h"
+#include "calculators/page_host.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/notebook.h"
+#include "platform/services.h"
+
+namespace plenivar::bench {
+
+class QuietServices : public ui::Services {
+ public:
+  ui::MessageResult ShowMessage(ui::MessageKind, const std::string&, const std::string&,
+                                ui::MessageButtons) override {
+    return ui::MessageResult::Ok;
+  }
+  std::optional<std::string> ChooseFileToOpen(const ui::FileDialogOptions&) override { return {}; }
+  std::optional<std::string> ChooseFileToSave(const ui::FileDialogOptions&) override { return {}; }
+  bool ShellOpen(const std::string&) override { return true; }
+  void Help(const std::string&, ui::HelpCommand, int) override {}
+  void Beep() override {}
+  std::string TempFolder() override { return "/tmp/"; }
+  void ShowModal(ui::Form&) override {}
+  void Show(ui::Form&) override {}
+  void ProcessMessages() override {}
+  bool ClaimSingleInstance(const std::string&) override { return true; }
+};
+
+class BareHost : public PageHost {
+ public:
+  explicit BareHost(ui::Application& app) : app_(app) {}
+  void AllowPrinting(ui::Component&) override {}
+  void DisallowPrinting(ui::Component&) override {}
+  void RepaintMainWindow() override {}
+  ui::Application& App() override { return app_; }
+
+ private:
+  ui::Application& app_;
+};
+
+// The page named `pageName` of a bare main notebook, built as PageClass.
+template <class PageClass>
+struct BarePage {
+  explicit BarePage(const char* pageName)
+      : app(services, "/opt/plenivar/plenivar"), form(app, "frmMain"), host(app) {
+    auto& book = form.Add<ui::Notebook>(&form, "nbkMain");
+    page = std::make_unique<PageClass>(book.AddPage(pageName), host, state);
+  }
+  QuietServices services;
+  ui::Application app;
+  ui::Form form;
+  BareHost host;
+  CalculatorState state;
+  std::unique_ptr<PageClass> page;
+};
+
+}  // namespace plenivar::bench
