@@ -12,7 +12,7 @@ namespace {
 constexpr int kSlotTop = 13;
 constexpr int kLeftSlot = 251;
 constexpr int kRightSlot = 419;
-constexpr int kSlotWidth = 160;
+constexpr int kSlotWidth = 166;
 constexpr int kSlotHeight = 66;
 
 using FieldOf = ui::PictureField* LoanSpreadControls::*;
@@ -95,14 +95,14 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
     return &f;
   };
   using ui::FieldType;
-  controls_.edtLoan = field("edtLoan", FieldType::Double, masks::kMoney17, "Loan", {58, 13, 88, 21},
-                            {8, 17, 48, 13});
+  controls_.edtLoan = field("edtLoan", FieldType::Double, masks::kMoney17, "Loan", {52, 13, 80, 21},
+                            {4, 17, 46, 13});
   controls_.edtInterest = field("edtInterest", FieldType::Double, masks::kPercent, "Rate",
-                                {58, 38, 88, 21}, {8, 42, 48, 13});
-  controls_.edtTerm = field("edtTerm", FieldType::Int16, masks::kCount, "Months", {58, 63, 88, 21},
-                            {8, 67, 48, 13});
+                                {52, 38, 80, 21}, {4, 42, 46, 13});
+  controls_.edtTerm = field("edtTerm", FieldType::Int16, masks::kCount, "Months", {52, 63, 80, 21},
+                            {4, 67, 46, 13});
   controls_.edtPayment = field("edtPayment", FieldType::Double, masks::kMoney13, "Payment",
-                               {58, 88, 88, 21}, {8, 92, 48, 13});
+                               {52, 88, 80, 21}, {4, 92, 46, 13});
   controls_.edtTotalPaid = field("edtTotalPaid", FieldType::Double, masks::kMoney13,
                                  "Total Amount Paid", {251, 98, 110, 21}, {251, 84, 160, 13}, true);
   controls_.edtInterestPaid = field("edtInterestPaid", FieldType::Double, masks::kMoney13,
@@ -139,7 +139,7 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
             3, leftSlot, 8);
   controls_.rgCalculate =
       group("rgCalculate", "Calculate:", {"PMT (P && I)", "Loan Amount", "Rates", "Term (Months)"},
-            1, {152, 13, 93, 96}, 9);
+            1, {136, 13, 111, 96}, 9);
   // Selected before the handlers are attached: creating the page runs no click.
   for (ui::RadioGroup* g : {controls_.rgLoan, controls_.rgInterest, controls_.rgPayments})
     g->SetItemIndex(3);

@@ -90,6 +90,11 @@ void Form::MoveFocus(Control* target) {
       inExit_ = false;
     }
   }
+  // The exit may have hidden or disabled the control that was to get the focus.
+  if (active_ && !active_->CanFocus()) {
+    active_ = nullptr;
+    NotifyChanged(*this, Property::Focus);
+  }
   if (pendingFocus_) {
     Control* pending = pendingFocus_;
     pendingFocus_ = nullptr;

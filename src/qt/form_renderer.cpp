@@ -181,13 +181,8 @@ void FormRenderer::BuildWindow() {
   SyncGeometry(form_);
   ApplyColors(*client_, form_);
 
-  for (ui::Menu* menu : [&] {
-         std::vector<ui::Menu*> menus;
-         for (const auto& m : form_.Menus())
-           if (m.get() != form_.MainMenu()) menus.push_back(m.get());
-         return menus;
-       }())
-    menus_->PopupOf(*menu, window_);
+  for (const auto& menu : form_.Menus())
+    if (menu.get() != form_.MainMenu()) menus_->PopupOf(*menu, window_);
 
   for (const auto& control : form_.Controls()) EnsureWidget(*control);
   for (const auto& control : form_.Controls())
@@ -351,8 +346,12 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       auto* buttons = new QButtonGroup(box);
       buttons->setExclusive(false);  // the kit decides, and -1 shows no item
       auto* grid = new QGridLayout(box);
-      grid->setContentsMargins(8, 4, 4, 4);
-      grid->setSpacing(2);
+      // Windows-sized groups hold three columns of short items in 160 pixels.
+      grid->setContentsMargins(4, 2, 2, 2);
+      grid->setHorizontalSpacing(0);
+      grid->setVerticalSpacing(0);
+      box->setStyleSheet(QStringLiteral(
+          "QRadioButton { spacing: 2px; } QRadioButton::indicator { width: 12px; height: 12px; }"));
       const int count = static_cast<int>(group.Items().size());
       const int columns = std::max(1, group.Columns());
       const int perColumn = std::max(1, (count + columns - 1) / columns);
@@ -635,6 +634,8 @@ void FormRenderer::SyncPages(ui::Control& notebook) {
       else
         tabs->addTab(caption);
     }
+    // The tab row's height is known only once it has its tabs.
+    SyncGeometry(book);
   }
   Sync(book, ui::Property::ActivePage);
 }
@@ -961,7 +962,6 @@ void FormRenderer::ExecModal() {
   if (detached_) return;
   if (!form_.ActiveControl()) RunUserEvent(&form_, [this] { form_.SelectNext(true); });
   if (detached_) return;
-  QPointer<QDialog> guard(dialog);
   dialog->exec();
 }
 

@@ -68,6 +68,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || grid_.RowCount() < 1 ||
+      section >= grid_.ColCount())
+    return QAbstractTableModel::headerData(section, orientation, role);
+  return ToQString(grid_.Cell(section, 0));
+}
+
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
@@ -81,7 +88,10 @@ void GridModel::ScheduleRefresh() {
 
 void GridModel::Refresh() {
   refreshPending_ = false;
-  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+  if (rows_ > 0 && cols_ > 0) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  }
 }
 
 void GridModel::ResetIfResized() {
@@ -123,6 +133,12 @@ void GridView::ApplyLayout() {
   verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
   for (int c = 0; c < grid_.ColCount(); ++c) setColumnWidth(c, grid_.ColWidth(c));
   horizontalHeader()->setStretchLastSection(grid_.StretchLastColumn());
+  // A long list with one heading row keeps its headings in view while it scrolls.
+  const bool frozenHeadings = grid_.FixedRows() == 1 && grid_.FixedCols() == 0 && grid_.RowCount() > 1;
+  horizontalHeader()->setVisible(frozenHeadings);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());
+  setRowHidden(0, frozenHeadings);
 }
 
 }  // namespace plenivar::qt

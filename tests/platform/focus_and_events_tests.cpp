@@ -128,6 +128,13 @@ TEST_F(KitTest, FocusAskedForInsideAnExitIsAppliedAfterIt) {
   EXPECT_EQ(form.ActiveControl(), push);
 }
 
+TEST_F(KitTest, AnExitThatDisablesTheNextControlLeavesTheFocusOnTheForm) {
+  a->OnExit = [this](Component&) { b->SetEnabled(false); };
+  form.SetFocus(*a);
+  form.SetFocus(*b);
+  EXPECT_EQ(form.ActiveControl(), nullptr);
+}
+
 TEST_F(KitTest, ExitActiveControlRunsThePendingExitOnce) {
   form.SetFocus(*a);
   form.ExitActiveControl();

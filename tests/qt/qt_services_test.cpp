@@ -161,8 +161,8 @@ TEST_F(HelpTest, AnHtmlHelpFileBesideTheRequestedOneOpensAtTheContext) {
 TEST_F(QtServicesTest, FileDialogsShowTheKitsOptionsAndReturnTheChoice) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  ui::FileDialogOptions options{"Save As", "Plenivar files (*.plv)|*.plv|All files (*.*)|*.*", "plv",
-                                folder.path().toStdString(), "house"};
+  ui::FileDialogOptions options{"Save As", "Plenivar files (*.plv)|*.plv|All files (*.*)|*.*",
+                                "plv", folder.path().toStdString(), "house"};
   QStringList filters;
   QString suffix;
   QString title;
@@ -180,7 +180,8 @@ TEST_F(QtServicesTest, FileDialogsShowTheKitsOptionsAndReturnTheChoice) {
   EXPECT_EQ(filters, (QStringList{"Plenivar files (*.plv)", "All files (*.*)"}));
   EXPECT_EQ(suffix, "plv");
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, QDir(folder.path()).filePath("house.plv").toStdString()) << "the default suffix added";
+  EXPECT_EQ(*chosen, QDir(folder.path()).filePath("house.plv").toStdString())
+      << "the default suffix added";
 
   watchdog.expect = [&](QWidget& modal) {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);

@@ -1,7 +1,10 @@
 // Calculator pages filled and read through the real widgets.
 #include <QColor>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableView>
 
 #include "window_fixture.h"
@@ -22,6 +25,11 @@ class PagesTest : public WindowTest {
   QString Cell(QTableView* view, int col, int row) {
     return view->model()->data(view->model()->index(row, col)).toString();
   }
+  // Kept under the build folder for a person to look at.
+  void Screenshot(const char* file) {
+    QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+    EXPECT_TRUE(window()->grab().save(QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") + QString::fromLatin1(file)));
+  }
   QColor Background(QTableView* view, int col, int row) {
     return view->model()->data(view->model()->index(row, col), Qt::BackgroundRole).value<QColor>();
   }
@@ -41,6 +49,11 @@ TEST_F(PagesTest, AmortizationScheduleThroughTheWidgets) {
   EXPECT_EQ(Cell(grid, 0, 1), QStringLiteral("    1"));
   EXPECT_EQ(Cell(grid, 2, 1), QStringLiteral("$729.17"));
   EXPECT_EQ(Cell(grid, 6, 360), QStringLiteral("$0.97"));
+  // The headings stay in view while the schedule scrolls.
+  EXPECT_TRUE(grid->isRowHidden(0));
+  EXPECT_TRUE(grid->horizontalHeader()->isVisible());
+  EXPECT_EQ(grid->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Balance"));
+  Screenshot("amortization_page.png");
 }
 
 TEST_F(PagesTest, LoanSpreadModesThroughTheRadioGroup) {
@@ -65,6 +78,32 @@ TEST_F(PagesTest, LoanSpreadModesThroughTheRadioGroup) {
   EXPECT_EQ(Background(grid, 1, 6), yellow);
   EXPECT_NE(Background(grid, 1, 1), yellow);
   EXPECT_TRUE(Widget<QLineEdit>("edtInterest")->isReadOnly());
+  Screenshot("loan_spread_page.png");
+}
+
+}  // namespace
+}  // namespace plenivar::testing
+
+namespace plenivar::testing {
+namespace {
+
+TEST_F(PagesTest, QuickCalculatorTabsAreShownAndSwitchPages) {
+  ClickWidget("btnQC");
+  auto* tabs = Widget<QTabBar>("nbkQuickCalcTabs");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_GT(tabs->height(), 10);
+  EXPECT_TRUE(tabs->isVisible());
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  QTest::qWait(1);
+  EXPECT_EQ(QApplication::focusWidget(), Widget("edtMPISalesPrice"));
+  Type("edtMPISalesPrice", "125000");
+  Type("edtMPIDownPaymentSum", "25000");
+  Type("edtMPIInterestRate", "8.75");
+  Type("edtMPITermInMonths", "360");
+  EXPECT_EQ(Widget<QLineEdit>("edtMPILoanAmount")->text(), QStringLiteral("$100,000.00"));
+  EXPECT_EQ(Widget<QLineEdit>("edtMPIPayment")->text(), QStringLiteral("$786.70"));
+  Screenshot("quick_calculators_page.png");
 }
 
 }  // namespace
