@@ -51,7 +51,8 @@ void BM_AmortizationShownInWindow(benchmark::State& state) {
     QApplication::processEvents();
     grid->viewport()->repaint();
   }
-  if (grid->model()->rowCount() != state.range(0) + 1) state.SkipWithError("rows missing from the view");
+  if (grid->model()->rowCount() != state.range(0) + 1)
+    state.SkipWithError("rows missing from the view");
 }
 BENCHMARK(BM_AmortizationShownInWindow)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
 

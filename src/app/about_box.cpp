@@ -35,7 +35,9 @@ TAboutBox::TAboutBox(ui::Application& app) : ui::Form(app, "AboutBox") {
   link.SetBounds(160, 252, 150, 16);
   link.SetUrl(kMakerWebAddress);
   link.SetHint(" Click to visit Quellstone Software's website ...");
-  link.OnClick = [this](ui::Component&) { App().GetServices().ShellOpen(std::string("http://") + kMakerWebAddress); };
+  link.OnClick = [this](ui::Component&) {
+    App().GetServices().ShellOpen(std::string("http://") + kMakerWebAddress);
+  };
   auto& close = Add<ui::Button>(this, "btnClose", " &OK");
   close.SetBounds(128, 288, 75, 25);
   close.SetHint("Close About Window");
@@ -50,6 +52,8 @@ void TAboutBox::FormShow(ui::Component&) {
   lblRights_->SetCaption(kRightsLine);
 }
 
-void TAboutBox::BtnCloseClick(ui::Component&) { Close(); }
+void TAboutBox::BtnCloseClick(ui::Component&) {
+  Close();
+}
 
 }  // namespace plenivar

@@ -32,6 +32,8 @@ TfrmDisclaim::TfrmDisclaim(ui::Application& app) : ui::Form(app, "frmDisclaim") 
   close.OnClick = [this](ui::Component& s) { BtnCloseClick(s); };
 }
 
-void TfrmDisclaim::BtnCloseClick(ui::Component&) { Close(); }
+void TfrmDisclaim::BtnCloseClick(ui::Component&) {
+  Close();
+}
 
 }  // namespace plenivar

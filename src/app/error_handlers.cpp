@@ -30,10 +30,12 @@ bool IsMathError(std::exception_ptr error) {
 void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
   ui::Component& source = sender ? *sender : static_cast<ui::Component&>(*this);
   if (!IsMathError(error)) {
-    Services().ShowMessage(ui::MessageKind::Information, "Information", kOtherErrorText, ui::MessageButtons::Ok);
+    Services().ShowMessage(ui::MessageKind::Information, "Information", kOtherErrorText,
+                           ui::MessageButtons::Ok);
     return;
   }
-  Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText, ui::MessageButtons::Ok);
+  Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText,
+                         ui::MessageButtons::Ok);
   // The repairs below must not raise into the handler again: a second failure
   // is dropped, so the user sees one message for one error.
   auto repair = [](auto&& step) {
@@ -59,6 +61,8 @@ void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
   });
 }
 
-void TfrmMain::AppOnHint() { statusBar_->SetSimpleText(ui::Application::LongHint(App().CurrentHint())); }
+void TfrmMain::AppOnHint() {
+  statusBar_->SetSimpleText(ui::Application::LongHint(App().CurrentHint()));
+}
 
 }  // namespace plenivar

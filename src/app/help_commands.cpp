@@ -42,10 +42,18 @@ void TfrmMain::HelpKeyPressed(ui::Component&) {
     OpenHelp(ui::HelpCommand::Context, context);
 }
 
-void TfrmMain::MnuHelpContentsClick(ui::Component&) { OpenHelp(ui::HelpCommand::Contents, 0); }
-void TfrmMain::MnuHelpSearchClick(ui::Component&) { OpenHelp(ui::HelpCommand::PartialKey, 0); }
-void TfrmMain::MnuHelpHowClick(ui::Component&) { OpenHelp(ui::HelpCommand::HelpOnHelp, 0); }
-void TfrmMain::MnuHelpGlossaryClick(ui::Component&) { OpenHelp(ui::HelpCommand::Context, kGlossaryTopic); }
+void TfrmMain::MnuHelpContentsClick(ui::Component&) {
+  OpenHelp(ui::HelpCommand::Contents, 0);
+}
+void TfrmMain::MnuHelpSearchClick(ui::Component&) {
+  OpenHelp(ui::HelpCommand::PartialKey, 0);
+}
+void TfrmMain::MnuHelpHowClick(ui::Component&) {
+  OpenHelp(ui::HelpCommand::HelpOnHelp, 0);
+}
+void TfrmMain::MnuHelpGlossaryClick(ui::Component&) {
+  OpenHelp(ui::HelpCommand::Context, kGlossaryTopic);
+}
 void TfrmMain::MnuFilePageSetupClick(ui::Component&) {}
 
 void TfrmMain::MnuHelpAboutClick(ui::Component&) {

@@ -39,7 +39,8 @@ void TfrmMain::FormCreate(ui::Component& sender) {
   App().Dispatch(&sender, [this] { RegisterAFile(); });
   programFolder_ = App().ExeFolder();
   App().Dispatch(&sender, [this] { LoadIniDefaults(); });
-  App().SetExceptionHandler([this](ui::Component* s, std::exception_ptr e) { AppOnException(s, e); });
+  App().SetExceptionHandler(
+      [this](ui::Component* s, std::exception_ptr e) { AppOnException(s, e); });
   App().OnHint = [this] { AppOnHint(); };
   App().SetHelpFile(programFolder_ + "PLVR.hlp");
   App().SetHintPause(500);
@@ -56,13 +57,16 @@ void TfrmMain::FormActivate(ui::Component&) {
   btnCalculators_->SetLeft(pnlButtonBar_->Bounds().width - 177);
 }
 
-void TfrmMain::MnuFileExitClick(ui::Component&) { Close(); }
+void TfrmMain::MnuFileExitClick(ui::Component&) {
+  Close();
+}
 
 void TfrmMain::FormCloseQuery(ui::Component& sender, bool& canClose) {
   canClose = true;
   if (currentFileName_.empty()) return;
-  auto answer = Services().ShowMessage(ui::MessageKind::Confirmation, "Confirm",
-                                       "Save changes to " + currentFileName_, ui::MessageButtons::YesNo);
+  auto answer =
+      Services().ShowMessage(ui::MessageKind::Confirmation, "Confirm",
+                             "Save changes to " + currentFileName_, ui::MessageButtons::YesNo);
   // A failed save raises, which abandons the close and reaches the error handler.
   if (answer == ui::MessageResult::Yes) NotYetAvailable(sender);
 }
@@ -74,7 +78,9 @@ void TfrmMain::FormClose(ui::Component&, ui::CloseAction& action) {
   action = ui::CloseAction::Free;
 }
 
-void TfrmMain::RepaintMainWindow() { Repaint(); }
+void TfrmMain::RepaintMainWindow() {
+  Repaint();
+}
 
 // The parts of the program that later plug into these.
 void TfrmMain::RegisterAFile() {}

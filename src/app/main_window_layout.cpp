@@ -9,7 +9,8 @@ namespace plenivar {
 namespace {
 
 // The pages of nbkMain, in index order.
-constexpr const char* kPageNames[] = {"Menu", "QC", "ECC", "MQ", "BW", "RC", "LS", "Amort", "RVB", "PPC", "HSP"};
+constexpr const char* kPageNames[] = {"Menu", "QC",    "ECC", "MQ",  "BW", "RC",
+                                      "LS",   "Amort", "RVB", "PPC", "HSP"};
 
 struct MenuPageButton {
   const char* name;
@@ -75,7 +76,8 @@ void TfrmMain::BuildWindow() {
   auto& strip = Add<ui::Panel>(this, "pnlCalculatorName");
   strip.SetBounds(0, 33, 25, 380);
   strip.SetColor(ui::Color::ActiveCaption);
-  lblCalculatorName_ = &Add<ui::Label>(&strip, "lblCalculatorName", "Main Menu", ui::LabelStyle::Rotated);
+  lblCalculatorName_ =
+      &Add<ui::Label>(&strip, "lblCalculatorName", "Main Menu", ui::LabelStyle::Rotated);
   lblCalculatorName_->SetBounds(0, 0, 25, 380);
   lblCalculatorName_->SetFont({19, true, false});
   lblCalculatorName_->SetFontColor(ui::Color::CaptionText);
@@ -122,8 +124,10 @@ void TfrmMain::BuildButtonBar() {
   AddBarButton("btnPopupCalculator", 104, "Display Popup Calculator ...", "calculator",
                [this](ui::Component& s) { ShowPopupCalculator(s); });
   AddBarButton("btnUpdate", 129, "Check for New Version ...", "update", later);
-  AddBarButton("btnHelp", 154, "Display Help ...", "help", [this](ui::Component& s) { btnHelpClick(s); });
-  btnCalculators_ = &Add<ui::Button>(pnlButtonBar_, "btnCalculators", "Calculator &Menu", ui::ButtonStyle::MenuDrop);
+  AddBarButton("btnHelp", 154, "Display Help ...", "help",
+               [this](ui::Component& s) { btnHelpClick(s); });
+  btnCalculators_ = &Add<ui::Button>(pnlButtonBar_, "btnCalculators", "Calculator &Menu",
+                                     ui::ButtonStyle::MenuDrop);
   btnCalculators_->SetBounds(435, 5, 117, 25);
   btnCalculators_->SetHint("Display Calculator Menu ...");
   btnCalculators_->SetTabStop(false);
@@ -244,8 +248,10 @@ void TfrmMain::BuildMenus() {
   Wire(MnuPopup_->Add("mnuPopExit", "E&xit"), &TfrmMain::MnuFileExitClick);
 
   mnuPopCalcs_->AddSeparator("N13");
-  Wire(mnuPopCalcs_->Add("mnuPopCalcsGlossary", "Plenivar &Glossary"), &TfrmMain::MnuHelpGlossaryClick);
-  Wire(mnuPopCalcs_->Add("mnuPopCalcsDisclaimer", "&Disclaimer ..."), &TfrmMain::MnuHelpDisclaimerClick);
+  Wire(mnuPopCalcs_->Add("mnuPopCalcsGlossary", "Plenivar &Glossary"),
+       &TfrmMain::MnuHelpGlossaryClick);
+  Wire(mnuPopCalcs_->Add("mnuPopCalcsDisclaimer", "&Disclaimer ..."),
+       &TfrmMain::MnuHelpDisclaimerClick);
 
   Wire(mnuPopReset_->Add("mnuResetThisZero", "&Reset THIS Calculator to Zero Values"), later);
   Wire(mnuPopReset_->Add("mnuResetAllZero", "Reset ALL Calculators to &Zero Values"), later);
@@ -294,9 +300,9 @@ void TfrmMain::BuildCalculators() {
            quickCalculators_.get(), amortization_.get(), loanSpread_.get()})
     calculators_[calculator->PageName()] = calculator;
   // Each page carries its help context; the menu page inherits the notebook's.
-  constexpr std::pair<const char*, int> kContexts[] = {{"QC", 20}, {"MQ", 30}, {"LS", 40}, {"Amort", 50},
-                                                       {"ECC", 70}, {"RC", 80}, {"RVB", 90}, {"BW", 100},
-                                                       {"PPC", 120}, {"HSP", 130}};
+  constexpr std::pair<const char*, int> kContexts[] = {
+      {"QC", 20}, {"MQ", 30},  {"LS", 40},  {"Amort", 50}, {"ECC", 70},
+      {"RC", 80}, {"RVB", 90}, {"BW", 100}, {"PPC", 120},  {"HSP", 130}};
   for (auto [name, context] : kContexts) page(name).SetHelpContext(context);
 }
 

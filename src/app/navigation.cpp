@@ -25,17 +25,28 @@ struct TfrmMain::Destination {
 };
 
 static const std::array<TfrmMain::Destination, 11> kDestinations = {{
-    {"LS", "Loan Spread Calculator", "btnLSC", "mnuCalculatorsLSC", "mnuPopLSC", "mnuPopCalcsLSC", PrintOrder::OnThenPage, "edtLoan"},
-    {"BW", "Bi-weekly Payments", "btnBW", "MnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW", PrintOrder::OnThenPage, "edtMortgageAmount"},
-    {"Menu", "Main Menu", "", "mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain", PrintOrder::OffThenPage, ""},
-    {"QC", "Quick Calculators", "btnQC", "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC", PrintOrder::OffThenPage, "nbkMain"},
-    {"RC", "Refinancing Calculator", "btnRC", "MnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC", PrintOrder::PageThenOn, "edtOldLoan"},
-    {"Amort", "Loan Amortizations", "btnAmort", "MnuCalculatorsAmort", "mnuPopAmort", "mnuPopCalcsAmort", PrintOrder::OnThenPage, "edtMortAmt"},
-    {"MQ", "Mortgage Qualifier", "btnMQ", "MnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ", PrintOrder::OnThenPage, "edtIncome1"},
-    {"ECC", "Estimated Closing Costs", "btnECC", "MnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC", PrintOrder::OnThenPage, "edtEccInterest"},
-    {"RVB", "Rent vs. Buy Calculator", "btnRVB", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB", PrintOrder::PageThenOn, "edtRVBMonthlyRent"},
-    {"PPC", "Prepayment Calculator", "btnPPC", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC", PrintOrder::PageThenOn, "edtPPCAmountBorrowed"},
-    {"HSP", "Home Seller's Proceeds", "btnHSP", "mnuCalculatorsHSP", "mnuPopHSP", "mnuPopCalcsHSP", PrintOrder::PageThenOn, "edtHSPHouseSalesPrice"},
+    {"LS", "Loan Spread Calculator", "btnLSC", "mnuCalculatorsLSC", "mnuPopLSC", "mnuPopCalcsLSC",
+     PrintOrder::OnThenPage, "edtLoan"},
+    {"BW", "Bi-weekly Payments", "btnBW", "MnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW",
+     PrintOrder::OnThenPage, "edtMortgageAmount"},
+    {"Menu", "Main Menu", "", "mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain",
+     PrintOrder::OffThenPage, ""},
+    {"QC", "Quick Calculators", "btnQC", "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC",
+     PrintOrder::OffThenPage, "nbkMain"},
+    {"RC", "Refinancing Calculator", "btnRC", "MnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC",
+     PrintOrder::PageThenOn, "edtOldLoan"},
+    {"Amort", "Loan Amortizations", "btnAmort", "MnuCalculatorsAmort", "mnuPopAmort",
+     "mnuPopCalcsAmort", PrintOrder::OnThenPage, "edtMortAmt"},
+    {"MQ", "Mortgage Qualifier", "btnMQ", "MnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ",
+     PrintOrder::OnThenPage, "edtIncome1"},
+    {"ECC", "Estimated Closing Costs", "btnECC", "MnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC",
+     PrintOrder::OnThenPage, "edtEccInterest"},
+    {"RVB", "Rent vs. Buy Calculator", "btnRVB", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB",
+     PrintOrder::PageThenOn, "edtRVBMonthlyRent"},
+    {"PPC", "Prepayment Calculator", "btnPPC", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC",
+     PrintOrder::PageThenOn, "edtPPCAmountBorrowed"},
+    {"HSP", "Home Seller's Proceeds", "btnHSP", "mnuCalculatorsHSP", "mnuPopHSP", "mnuPopCalcsHSP",
+     PrintOrder::PageThenOn, "edtHSPHouseSalesPrice"},
 }};
 
 void TfrmMain::SetNavigationEntriesEnabled(const Destination& d, bool enabled) {
@@ -132,7 +143,9 @@ void TfrmMain::DisallowPrinting(ui::Component&) {
   Item("MnuFilePrint").SetEnabled(false);
 }
 
-bool TfrmMain::PrintingAllowed() const { return btnPrint_->Enabled(); }
+bool TfrmMain::PrintingAllowed() const {
+  return btnPrint_->Enabled();
+}
 
 void TfrmMain::nbkMainPageChanged(ui::Component&) {
   // The window system's resources of hidden pages are the renderer's business;

@@ -10,8 +10,8 @@
 namespace plenivar {
 
 namespace {
-constexpr const char* kKeys[] = {"7", "8", "9", "/", "C", "4", "5", "6", "*", "<",
-                                 "1", "2", "3", "-", "=", "0", ".", "+"};
+constexpr const char* kKeys[] = {"7", "8", "9", "/", "C", "4", "5", "6", "*",
+                                 "<", "1", "2", "3", "-", "=", "0", ".", "+"};
 }
 
 PopupCalculator::PopupCalculator(ui::Application& app) : ui::Form(app, "dlgCalculator") {
@@ -34,20 +34,31 @@ PopupCalculator::PopupCalculator(ui::Application& app) : ui::Form(app, "dlgCalcu
   }
 }
 
-const std::string& PopupCalculator::Display() const { return display_->Caption(); }
+const std::string& PopupCalculator::Display() const {
+  return display_->Caption();
+}
 
 void PopupCalculator::Apply() {
   double value = 0;
   std::from_chars(entry_.data(), entry_.data() + entry_.size(), value);
   switch (pending_) {
-    case '+': accumulator_ += value; break;
-    case '-': accumulator_ -= value; break;
-    case '*': accumulator_ *= value; break;
-    case '/':
-      if (value == 0) failed_ = true;
-      else accumulator_ /= value;
+    case '+':
+      accumulator_ += value;
       break;
-    default: accumulator_ = value;
+    case '-':
+      accumulator_ -= value;
+      break;
+    case '*':
+      accumulator_ *= value;
+      break;
+    case '/':
+      if (value == 0)
+        failed_ = true;
+      else
+        accumulator_ /= value;
+      break;
+    default:
+      accumulator_ = value;
   }
   if (!std::isfinite(accumulator_)) failed_ = true;
 }
@@ -71,8 +82,10 @@ void PopupCalculator::Press(char key) {
     if (entry_ == "0" && key != '.') entry_.clear();
     if (entry_.size() < 15) entry_ += key;
   } else if (key == '<') {
-    if (!fresh_ && entry_.size() > 1) entry_.pop_back();
-    else entry_.assign(1, '0');
+    if (!fresh_ && entry_.size() > 1)
+      entry_.pop_back();
+    else
+      entry_.assign(1, '0');
   } else {
     Apply();
     pending_ = key == '=' ? 0 : key;

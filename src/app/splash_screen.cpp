@@ -15,8 +15,9 @@ TSplashScreen::TSplashScreen(ui::Application& app) : ui::Form(app, "SplashScreen
   frame.SetBevel(ui::Bevel::Lowered);
   frame.SetColor(ui::Color::White);
   Add<ui::Image>(&frame, "imgProgram", "program").SetBounds(6, 2, 300, 162);
-  for (auto [name, text, left] : {std::tuple{"lblNotice", kMakerNotice, 6}, std::tuple{"lblRights", kRightsLine, 6},
-                                  std::tuple{"lblVersion", kProgramVersion, 260}}) {
+  for (auto [name, text, left] :
+       {std::tuple{"lblNotice", kMakerNotice, 6}, std::tuple{"lblRights", kRightsLine, 6},
+        std::tuple{"lblVersion", kProgramVersion, 260}}) {
     auto& label = Add<ui::Label>(&frame, name, text);
     label.SetFontColor(ui::Color::Gray);
     label.SetBounds(left, std::string(name) == "lblRights" ? 162 : 148, 250, 14);
@@ -32,6 +33,8 @@ void TSplashScreen::Timer1Timer(ui::Component&) {
   Close();
 }
 
-void TSplashScreen::FormClose(ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; }
+void TSplashScreen::FormClose(ui::Component&, ui::CloseAction& action) {
+  action = ui::CloseAction::Free;
+}
 
 }  // namespace plenivar

@@ -119,6 +119,7 @@ void AmortizationPage::BuildExtraPanel() {
   PnlRemoveExtra_->SetBounds(380, 4, 183, 86);
   PnlRemoveExtra_->SetColor(ui::Color::White);
   PnlRemoveExtra_->SetBevel(ui::Bevel::Lowered);
+  PnlRemoveExtra_->SetHelpContext(45);  // the extra-payment topic
   btnRecalcExtra_ = &AddButton(PnlRemoveExtra_, "btnRecalcExtra", "Re-Calculate", {8, 4, 167, 24});
   btnRecalcExtra_->OnClick = [this](ui::Component& s) { btnRecalcExtraClick(s); };
   btnRemove_ = &AddButton(PnlRemoveExtra_, "btnRemove", "Remove Extra", {8, 31, 167, 24});

@@ -61,6 +61,8 @@ void Application::SetCursor(Cursor cursor) {
   if (OnCursorChanged) OnCursorChanged(cursor);
 }
 
-void Application::ProcessMessages() { services_.ProcessMessages(); }
+void Application::ProcessMessages() {
+  services_.ProcessMessages();
+}
 
 }  // namespace plenivar::ui

@@ -11,7 +11,8 @@ enum class Bevel { None, Raised, Lowered };
 
 class Panel : public Control {
  public:
-  Panel(Form& form, Control* parent, std::string name) : Control(form, parent, std::move(name), ControlKind::Panel) {}
+  Panel(Form& form, Control* parent, std::string name)
+      : Control(form, parent, std::move(name), ControlKind::Panel) {}
   Bevel GetBevel() const { return bevel_; }
   void SetBevel(Bevel bevel) { bevel_ = bevel; }
 

@@ -4,7 +4,8 @@
 
 namespace plenivar::ui {
 
-Button::Button(Form& form, Control* parent, std::string name, std::string caption, ButtonStyle style)
+Button::Button(Form& form, Control* parent, std::string name, std::string caption,
+               ButtonStyle style)
     : Control(form, parent, std::move(name), ControlKind::Button), style_(style) {
   SetCaption(std::move(caption));
   SetTakesFocus(style == ButtonStyle::Push);

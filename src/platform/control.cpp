@@ -20,7 +20,9 @@ bool Control::IsInside(const Control& ancestor) const {
   return false;
 }
 
-void Control::Changed(Property property) { form_.NotifyChanged(*this, property); }
+void Control::Changed(Property property) {
+  form_.NotifyChanged(*this, property);
+}
 
 void Control::SetCaption(std::string caption) {
   if (caption_ == caption) return;
@@ -103,9 +105,15 @@ void Control::SetBounds(Rect bounds) {
   Changed(Property::Bounds);
 }
 
-void Control::SetLeft(int left) { SetBounds(Rect{left, bounds_.top, bounds_.width, bounds_.height}); }
-void Control::SetTop(int top) { SetBounds(Rect{bounds_.left, top, bounds_.width, bounds_.height}); }
+void Control::SetLeft(int left) {
+  SetBounds(Rect{left, bounds_.top, bounds_.width, bounds_.height});
+}
+void Control::SetTop(int top) {
+  SetBounds(Rect{bounds_.left, top, bounds_.width, bounds_.height});
+}
 
-void Control::Repaint() { Changed(Property::Repaint); }
+void Control::Repaint() {
+  Changed(Property::Repaint);
+}
 
 }  // namespace plenivar::ui

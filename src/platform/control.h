@@ -119,7 +119,9 @@ class Control : public Component {
 
   const Rect& Bounds() const { return bounds_; }
   void SetBounds(Rect bounds);
-  void SetBounds(int left, int top, int width, int height) { SetBounds(Rect{left, top, width, height}); }
+  void SetBounds(int left, int top, int width, int height) {
+    SetBounds(Rect{left, top, width, height});
+  }
   void SetLeft(int left);
   void SetTop(int top);
 

@@ -15,7 +15,9 @@ Form::~Form() {
   active_ = nullptr;
 }
 
-void Form::Register(std::unique_ptr<Control> control) { controls_.push_back(std::move(control)); }
+void Form::Register(std::unique_ptr<Control> control) {
+  controls_.push_back(std::move(control));
+}
 
 Menu& Form::AddMenu(std::string name, MenuKind kind) {
   menus_.push_back(std::make_unique<Menu>(*this, std::move(name), kind));
@@ -108,8 +110,9 @@ void Form::MoveFocus(Control* target) {
 
 void Form::CollectTabStops(const Control& container, std::vector<Control*>& out) const {
   std::vector<Control*> children = container.Children();
-  std::stable_sort(children.begin(), children.end(),
-                   [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
+  std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+    return a->TabOrder() < b->TabOrder();
+  });
   for (Control* child : children) {
     if (!child->IsShowing()) continue;
     if (child->TabStop() && child->CanFocus()) out.push_back(child);

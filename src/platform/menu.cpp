@@ -9,7 +9,9 @@ namespace plenivar::ui {
 MenuItem::MenuItem(Form& form, std::string name, std::string caption)
     : Component(std::move(name)), form_(form), caption_(std::move(caption)) {}
 
-void MenuItem::Changed() { form_.NotifyMenuChanged(*this); }
+void MenuItem::Changed() {
+  form_.NotifyMenuChanged(*this);
+}
 
 void MenuItem::SetCaption(std::string caption) {
   if (caption_ == caption) return;
@@ -44,7 +46,9 @@ MenuItem& MenuItem::Add(std::string name, std::string caption) {
   return Insert(items_.size(), std::move(name), std::move(caption));
 }
 
-MenuItem& MenuItem::AddSeparator(std::string name) { return Add(std::move(name), "-"); }
+MenuItem& MenuItem::AddSeparator(std::string name) {
+  return Add(std::move(name), "-");
+}
 
 MenuItem& MenuItem::Insert(std::size_t index, std::string name, std::string caption) {
   auto item = std::make_unique<MenuItem>(form_, std::move(name), std::move(caption));
@@ -57,7 +61,8 @@ MenuItem& MenuItem::Insert(std::size_t index, std::string name, std::string capt
 }
 
 void MenuItem::Remove(MenuItem& item) {
-  auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &item; });
+  auto it =
+      std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &item; });
   if (it == items_.end()) return;
   items_.erase(it);
   Changed();

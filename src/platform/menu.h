@@ -61,7 +61,8 @@ enum class MenuKind { Main, Popup };
 // A menu is the root item: its children are the bar's entries or the popup's lines.
 class Menu : public MenuItem {
  public:
-  Menu(Form& form, std::string name, MenuKind kind) : MenuItem(form, std::move(name), {}), kind_(kind) {}
+  Menu(Form& form, std::string name, MenuKind kind)
+      : MenuItem(form, std::move(name), {}), kind_(kind) {}
   MenuKind Kind() const { return kind_; }
   // Whether a right click opens this popup by itself.
   bool AutoPopup() const { return autoPopup_; }

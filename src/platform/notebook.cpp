@@ -25,7 +25,9 @@ Page* Notebook::FindPage(const std::string& name) const {
   return nullptr;
 }
 
-const std::string& Notebook::ActivePageName() const { return active_ ? active_->Name() : kNoPage; }
+const std::string& Notebook::ActivePageName() const {
+  return active_ ? active_->Name() : kNoPage;
+}
 
 int Notebook::PageIndex() const {
   for (std::size_t i = 0; i < pages_.size(); ++i)

@@ -15,7 +15,9 @@ PictureField::PictureField(Form& form, Control* parent, std::string name, FieldT
   SetTabStop(true);
 }
 
-double PictureField::AsFloat() const { return type_ == FieldType::Int16 ? intValue_ : value_; }
+double PictureField::AsFloat() const {
+  return type_ == FieldType::Int16 ? intValue_ : value_;
+}
 
 std::int32_t PictureField::AsInteger() const {
   if (type_ == FieldType::Int16) return intValue_;
@@ -69,7 +71,8 @@ void PictureField::UserEdit(std::string text) {
   double value = parsed.value_or(0);
   if (type_ == FieldType::Int16) {
     double rounded = std::nearbyint(value);
-    intValue_ = WrapInt16(static_cast<std::int64_t>(std::fmod(std::isfinite(rounded) ? rounded : 0, 65536.0)));
+    intValue_ = WrapInt16(
+        static_cast<std::int64_t>(std::fmod(std::isfinite(rounded) ? rounded : 0, 65536.0)));
   } else {
     value_ = std::isfinite(value) ? mask_.RoundToMask(value) : 0;
     if (value_ == 0) value_ = 0.0;

@@ -16,7 +16,8 @@ enum class FieldType { Double, Int16 };
 
 class PictureField : public Control {
  public:
-  PictureField(Form& form, Control* parent, std::string name, FieldType type, std::string_view mask);
+  PictureField(Form& form, Control* parent, std::string name, FieldType type,
+               std::string_view mask);
 
   FieldType Type() const { return type_; }
   const PictureMask& Mask() const { return mask_; }

@@ -22,7 +22,8 @@ struct RegionalSettings {
   static RegionalSettings UnitedStates() { return {}; }
   // Comma decimals, dot thousands, the symbol after the number: 1.234,56 €
   static RegionalSettings Germany() {
-    return {',', ".", "\xE2\x82\xAC", CurrencyPosition::AfterWithSpace, NegativeCurrency::MinusBefore};
+    return {',', ".", "\xE2\x82\xAC", CurrencyPosition::AfterWithSpace,
+            NegativeCurrency::MinusBefore};
   }
 };
 

@@ -16,7 +16,8 @@ void StringGrid::Resize(int colCount, int rowCount) {
     std::vector<std::string> cells(static_cast<std::size_t>(colCount) * rowCount);
     for (int r = 0; r < std::min(rowCount, rowCount_); ++r)
       for (int c = 0; c < std::min(colCount, colCount_); ++c)
-        cells[static_cast<std::size_t>(r) * colCount + c] = std::move(cells_[static_cast<std::size_t>(r) * colCount_ + c]);
+        cells[static_cast<std::size_t>(r) * colCount + c] =
+            std::move(cells_[static_cast<std::size_t>(r) * colCount_ + c]);
     cells_ = std::move(cells);
     colWidths_.resize(colCount, 64);
     colColors_.resize(colCount, Color::Default);
@@ -52,7 +53,8 @@ void StringGrid::SetFixedCols(int count) {
 }
 
 void StringGrid::CheckCell(int col, int row) const {
-  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) throw ListError("Grid index out of range");
+  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
+    throw ListError("Grid index out of range");
 }
 
 const std::string& StringGrid::Cell(int col, int row) const {
@@ -75,7 +77,9 @@ void StringGrid::CellsChanged() {
     Changed(Property::Cells);
 }
 
-void StringGrid::BeginUpdate() { ++updating_; }
+void StringGrid::BeginUpdate() {
+  ++updating_;
+}
 
 void StringGrid::EndUpdate() {
   if (updating_ > 0 && --updating_ == 0 && pendingCells_) {
@@ -142,7 +146,8 @@ void StringGrid::SetSelectedFontColor(Color color) {
 void StringGrid::UserClickCell(int col, int row) {
   if (!CanFocus()) return;
   if (TakesFocus() && TabStop()) OwnerForm().SetFocus(*this);
-  if (col >= fixedCols_ && col < colCount_ && row >= fixedRows_ && row < rowCount_) SelectCell(col, row);
+  if (col >= fixedCols_ && col < colCount_ && row >= fixedRows_ && row < rowCount_)
+    SelectCell(col, row);
   if (OnClick) OnClick(*this);
 }
 

@@ -134,7 +134,8 @@ void GridView::ApplyLayout() {
   for (int c = 0; c < grid_.ColCount(); ++c) setColumnWidth(c, grid_.ColWidth(c));
   horizontalHeader()->setStretchLastSection(grid_.StretchLastColumn());
   // A long list with one heading row keeps its headings in view while it scrolls.
-  const bool frozenHeadings = grid_.FixedRows() == 1 && grid_.FixedCols() == 0 && grid_.RowCount() > 1;
+  const bool frozenHeadings =
+      grid_.FixedRows() == 1 && grid_.FixedCols() == 0 && grid_.RowCount() > 1;
   horizontalHeader()->setVisible(frozenHeadings);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());

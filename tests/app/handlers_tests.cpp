@@ -18,7 +18,9 @@ class HandlersTest : public MainWindowTest {
     ui::Component& sender = Sender(senderName);
     app.Dispatch(&sender, [&] { std::rethrow_exception(error); });
   }
-  static std::exception_ptr Math() { return std::make_exception_ptr(MathError(MathErrorKind::Overflow)); }
+  static std::exception_ptr Math() {
+    return std::make_exception_ptr(MathError(MathErrorKind::Overflow));
+  }
 };
 
 TEST_F(HandlersTest, MathErrorOnTheLoanSpreadPageRestoresTheSampleCase) {
@@ -60,11 +62,13 @@ TEST_F(HandlersTest, AFailingRebuildOfTheSpreadTableShowsNoSecondMessage) {
 TEST_F(HandlersTest, EveryOtherErrorGetsTheUnidentifiedMessageOnly) {
   Click("btnLSC");
   main().LoanSpread().edtLoan().SetAsFloat(5);
-  for (auto error : {std::make_exception_ptr(ConvertError("2.5")), std::make_exception_ptr(ListError("index")),
-                     std::make_exception_ptr(std::runtime_error("disk"))}) {
+  for (auto error :
+       {std::make_exception_ptr(ConvertError("2.5")), std::make_exception_ptr(ListError("index")),
+        std::make_exception_ptr(std::runtime_error("disk"))}) {
     services.messages.clear();
     Raise(error);
-    EXPECT_EQ(services.MessageTexts(), (std::vector<std::string>{"An unidentified error has occurred."}));
+    EXPECT_EQ(services.MessageTexts(),
+              (std::vector<std::string>{"An unidentified error has occurred."}));
   }
   EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), 5);
 }
@@ -83,11 +87,14 @@ TEST_F(HandlersTest, HelpButtonOpensTheTopicOfThePageShowing) {
     const char* way;
     int topic;
   };
-  for (auto [way, topic] : {Case{"mnuPopCalcsMain", 5}, Case{"btnQC", 20}, Case{"btnMQ", 30}, Case{"btnLSC", 40},
-                            Case{"btnAmort", 50}, Case{"btnECC", 70}, Case{"btnRC", 80}, Case{"btnRVB", 90},
-                            Case{"btnBW", 100}, Case{"btnPPC", 120}, Case{"btnHSP", 130}}) {
-    if (std::string(way) != "mnuPopCalcsMain") Click("mnuPopCalcsMain");
-    else Click("btnQC");
+  for (auto [way, topic] :
+       {Case{"mnuPopCalcsMain", 5}, Case{"btnQC", 20}, Case{"btnMQ", 30}, Case{"btnLSC", 40},
+        Case{"btnAmort", 50}, Case{"btnECC", 70}, Case{"btnRC", 80}, Case{"btnRVB", 90},
+        Case{"btnBW", 100}, Case{"btnPPC", 120}, Case{"btnHSP", 130}}) {
+    if (std::string(way) != "mnuPopCalcsMain")
+      Click("mnuPopCalcsMain");
+    else
+      Click("btnQC");
     Click(way);
     services.helpCalls.clear();
     Click("btnHelp");
@@ -112,6 +119,13 @@ TEST_F(HandlersTest, F1OpensTheTopicOfTheFocusedControlOrItsContainer) {
   Click("mnuPopLSC");
   main().OnHelpKey(main());
   EXPECT_EQ(services.helpCalls.back().context, 40);
+  Click("mnuPopAmort");
+  main().OnHelpKey(main());
+  EXPECT_EQ(services.helpCalls.back().context, 50);
+  Click("btnAddExtra");
+  Click("btnRemove");  // a button of the extra-payment panel now has the focus
+  main().OnHelpKey(main());
+  EXPECT_EQ(services.helpCalls.back().context, 45);
 }
 
 TEST_F(HandlersTest, GlossaryAndTheOtherHelpCommands) {
@@ -134,7 +148,8 @@ TEST_F(HandlersTest, AboutAndDisclaimerAreFreshModalWindowsEachTime) {
   Click("imgProgram");
   Click("MnuHelpDisclaimer");
   Click("mnuPopCalcsDisclaimer");
-  EXPECT_EQ(services.modalForms, (std::vector<std::string>{"AboutBox", "AboutBox", "frmDisclaim", "frmDisclaim"}));
+  EXPECT_EQ(services.modalForms,
+            (std::vector<std::string>{"AboutBox", "AboutBox", "frmDisclaim", "frmDisclaim"}));
   EXPECT_EQ(services.modalCaptions[0], " About Plenivar, 1.0.06");
   EXPECT_EQ(services.modalCaptions[1], " About Plenivar, 1.0.06");
   EXPECT_EQ(services.modalCaptions[2], "Disclaimer");

@@ -20,17 +20,47 @@ struct Way {
 
 const std::vector<Way>& Ways() {
   static const std::vector<Way> ways = {
-      {"LS", "Loan Spread Calculator", {"btnLSC", "mnuCalculatorsLSC", "mnuPopLSC", "mnuPopCalcsLSC"}, true},
-      {"BW", "Bi-weekly Payments", {"btnBW", "MnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW"}, true},
+      {"LS",
+       "Loan Spread Calculator",
+       {"btnLSC", "mnuCalculatorsLSC", "mnuPopLSC", "mnuPopCalcsLSC"},
+       true},
+      {"BW",
+       "Bi-weekly Payments",
+       {"btnBW", "MnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW"},
+       true},
       {"Menu", "Main Menu", {"mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain"}, false},
-      {"QC", "Quick Calculators", {"btnQC", "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC"}, false},
-      {"RC", "Refinancing Calculator", {"btnRC", "MnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC"}, true},
-      {"Amort", "Loan Amortizations", {"btnAmort", "MnuCalculatorsAmort", "mnuPopAmort", "mnuPopCalcsAmort"}, true},
-      {"MQ", "Mortgage Qualifier", {"btnMQ", "MnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ"}, true},
-      {"ECC", "Estimated Closing Costs", {"btnECC", "MnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC"}, true},
-      {"RVB", "Rent vs. Buy Calculator", {"btnRVB", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB"}, true},
-      {"PPC", "Prepayment Calculator", {"btnPPC", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC"}, true},
-      {"HSP", "Home Seller's Proceeds", {"btnHSP", "mnuCalculatorsHSP", "mnuPopHSP", "mnuPopCalcsHSP"}, true},
+      {"QC",
+       "Quick Calculators",
+       {"btnQC", "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC"},
+       false},
+      {"RC",
+       "Refinancing Calculator",
+       {"btnRC", "MnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC"},
+       true},
+      {"Amort",
+       "Loan Amortizations",
+       {"btnAmort", "MnuCalculatorsAmort", "mnuPopAmort", "mnuPopCalcsAmort"},
+       true},
+      {"MQ",
+       "Mortgage Qualifier",
+       {"btnMQ", "MnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ"},
+       true},
+      {"ECC",
+       "Estimated Closing Costs",
+       {"btnECC", "MnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC"},
+       true},
+      {"RVB",
+       "Rent vs. Buy Calculator",
+       {"btnRVB", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB"},
+       true},
+      {"PPC",
+       "Prepayment Calculator",
+       {"btnPPC", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC"},
+       true},
+      {"HSP",
+       "Home Seller's Proceeds",
+       {"btnHSP", "mnuCalculatorsHSP", "mnuPopHSP", "mnuPopCalcsHSP"},
+       true},
   };
   return ways;
 }
@@ -79,7 +109,8 @@ TEST_F(MainWindowTest, EverySenderReachesItsPage) {
       EXPECT_EQ(Enabled("MnuFilePrint"), way.printing);
       EXPECT_EQ(Enabled("btnReset"), way.page != "Menu");
       for (const auto& other : Ways())
-        for (const auto& entry : EntriesOf(other)) EXPECT_EQ(Enabled(entry), other.page != way.page) << entry;
+        for (const auto& entry : EntriesOf(other))
+          EXPECT_EQ(Enabled(entry), other.page != way.page) << entry;
     }
   }
   EXPECT_EQ(senders, 43);
@@ -129,7 +160,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndHiddenEntries) {
   for (auto [name, caption, visible] :
        {Entry{"mnuFileNew", "&New", false}, Entry{"MnuFilePageSetup", "Page Setup...", false},
         Entry{"mnuView", "&View", false}, Entry{"mnuPreferences", "&Preferences", false},
-        Entry{"mnuPopCalcsDisclaimer", "&Disclaimer ...", true}, Entry{"mnuPopDisclaimer", "&Disclaimer...", true},
+        Entry{"mnuPopCalcsDisclaimer", "&Disclaimer ...", true},
+        Entry{"mnuPopDisclaimer", "&Disclaimer...", true},
         Entry{"mnuResetAllSamples", "Use Sample Values for &ALL Calculators", true},
         Entry{"mnuCalculatorsRVB", "Rent &vs Buy Calculator", true}}) {
     auto* item = main().FindMenuItem(name);

@@ -42,7 +42,8 @@ class PageTest : public ::testing::Test {
  protected:
   PageTest() : app(services, "/opt/plenivar/plenivar"), form(app, "frmMain"), host(app) {
     book = &form.Add<ui::Notebook>(&form, "nbkMain");
-    for (const char* name : {"Menu", "QC", "ECC", "MQ", "BW", "RC", "LS", "Amort", "RVB", "PPC", "HSP"})
+    for (const char* name :
+         {"Menu", "QC", "ECC", "MQ", "BW", "RC", "LS", "Amort", "RVB", "PPC", "HSP"})
       book->AddPage(name);
   }
   // Builds the page on its notebook page and shows it.
@@ -59,7 +60,9 @@ class PageTest : public ::testing::Test {
       form.SelectNext();
     });
   }
-  void Dispatch(ui::Component& sender, const std::function<void()>& work) { app.Dispatch(&sender, work); }
+  void Dispatch(ui::Component& sender, const std::function<void()>& work) {
+    app.Dispatch(&sender, work);
+  }
 
   ScriptedServices services;
   ui::Application app;

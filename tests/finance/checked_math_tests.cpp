@@ -1,5 +1,3 @@
-#include "finance/checked_math.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "finance/checked_math.h"
 #include "math_error_of.h"
 
 namespace plenivar {

@@ -1,10 +1,9 @@
-#include "finance/money_routines.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "finance/errors.h"
+#include "finance/money_routines.h"
 #include "math_error_of.h"
 
 namespace plenivar {

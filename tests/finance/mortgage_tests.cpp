@@ -1,5 +1,3 @@
-#include "finance/mortgage.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "finance/errors.h"
+#include "finance/mortgage.h"
 #include "math_error_of.h"
 
 namespace plenivar {

@@ -1,11 +1,10 @@
-#include "finance/rounding.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
 #include "finance/errors.h"
+#include "finance/rounding.h"
 #include "math_error_of.h"
 
 namespace plenivar {

@@ -120,7 +120,8 @@ TEST_F(KitTest, FocusMovesOnlyToControlsOfTheShowingPage) {
 TEST_F(KitTest, FocusAskedForInsideAnExitIsAppliedAfterIt) {
   a->OnExit = [this](Component&) {
     form.SetFocus(*push);
-    log.push_back("exit edtA, active " + (form.ActiveControl() ? form.ActiveControl()->Name() : ""));
+    log.push_back("exit edtA, active " +
+                  (form.ActiveControl() ? form.ActiveControl()->Name() : ""));
   };
   form.SetFocus(*a);
   form.SetFocus(*b);
@@ -145,7 +146,8 @@ TEST_F(KitTest, ExitActiveControlRunsThePendingExitOnce) {
 }
 
 TEST_F(KitTest, RadioGroupRunsItsClickOnlyWhenCodeChangesTheItem) {
-  auto& group = form.Add<RadioGroup>(first, "rgMode", "Calculate:", std::vector<std::string>{"A", "B", "C"});
+  auto& group =
+      form.Add<RadioGroup>(first, "rgMode", "Calculate:", std::vector<std::string>{"A", "B", "C"});
   int clicks = 0;
   group.OnClick = [&](Component&) { ++clicks; };
   group.SetItemIndex(0);
@@ -178,8 +180,8 @@ TEST_F(KitTest, Int16FieldKeepsTheLowSixteenBits) {
     std::int64_t given;
     int kept;
   };
-  for (auto [given, kept] : {Case{70000, 4464}, Case{32767, 32767}, Case{32768, -32768}, Case{-32769, 32767},
-                             Case{-5, -5}}) {
+  for (auto [given, kept] : {Case{70000, 4464}, Case{32767, 32767}, Case{32768, -32768},
+                             Case{-32769, 32767}, Case{-5, -5}}) {
     count.SetAsInteger(given);
     EXPECT_EQ(count.AsInteger(), kept) << given;
   }

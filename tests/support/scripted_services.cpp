@@ -7,7 +7,8 @@
 namespace plenivar::testing {
 
 ui::MessageResult ScriptedServices::ShowMessage(ui::MessageKind kind, const std::string& title,
-                                                const std::string& text, ui::MessageButtons buttons) {
+                                                const std::string& text,
+                                                ui::MessageButtons buttons) {
   messages.push_back({kind, title, text, buttons});
   if (buttons == ui::MessageButtons::Ok) return ui::MessageResult::Ok;
   if (messageAnswers.empty()) {
@@ -20,7 +21,8 @@ ui::MessageResult ScriptedServices::ShowMessage(ui::MessageKind kind, const std:
   return answer;
 }
 
-std::optional<std::string> ScriptedServices::ChooseFileToOpen(const ui::FileDialogOptions& options) {
+std::optional<std::string> ScriptedServices::ChooseFileToOpen(
+    const ui::FileDialogOptions& options) {
   openDialogs.push_back(options);
   if (openAnswers.empty()) {
     ADD_FAILURE() << "unscripted open dialog";
@@ -31,7 +33,8 @@ std::optional<std::string> ScriptedServices::ChooseFileToOpen(const ui::FileDial
   return answer;
 }
 
-std::optional<std::string> ScriptedServices::ChooseFileToSave(const ui::FileDialogOptions& options) {
+std::optional<std::string> ScriptedServices::ChooseFileToSave(
+    const ui::FileDialogOptions& options) {
   saveDialogs.push_back(options);
   if (saveAnswers.empty()) {
     ADD_FAILURE() << "unscripted save dialog";
@@ -60,7 +63,9 @@ void ScriptedServices::ShowModal(ui::Form& form) {
     form.Close();
 }
 
-void ScriptedServices::Show(ui::Form& form) { shownForms.push_back(form.Name()); }
+void ScriptedServices::Show(ui::Form& form) {
+  shownForms.push_back(form.Name());
+}
 
 bool ScriptedServices::ClaimSingleInstance(const std::string& name) {
   claimedInstances.push_back(name);

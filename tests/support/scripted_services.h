@@ -25,8 +25,8 @@ struct RecordedHelp {
 
 class ScriptedServices : public ui::Services {
  public:
-  ui::MessageResult ShowMessage(ui::MessageKind kind, const std::string& title, const std::string& text,
-                                ui::MessageButtons buttons) override;
+  ui::MessageResult ShowMessage(ui::MessageKind kind, const std::string& title,
+                                const std::string& text, ui::MessageButtons buttons) override;
   std::optional<std::string> ChooseFileToOpen(const ui::FileDialogOptions& options) override;
   std::optional<std::string> ChooseFileToSave(const ui::FileDialogOptions& options) override;
   bool ShellOpen(const std::string& target) override;

@@ -28,7 +28,8 @@ class PagesTest : public WindowTest {
   // Kept under the build folder for a person to look at.
   void Screenshot(const char* file) {
     QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
-    EXPECT_TRUE(window()->grab().save(QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") + QString::fromLatin1(file)));
+    EXPECT_TRUE(window()->grab().save(QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") +
+                                      QString::fromLatin1(file)));
   }
   QColor Background(QTableView* view, int col, int row) {
     return view->model()->data(view->model()->index(row, col), Qt::BackgroundRole).value<QColor>();

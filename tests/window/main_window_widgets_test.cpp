@@ -25,7 +25,8 @@ TEST_F(WindowTest, AMenuPageButtonShowsItsCalculator) {
   EXPECT_FALSE(Widget("btnReset")->isEnabled());
 
   ClickWidget("btnAmort");
-  EXPECT_EQ(Widget<qt::RotatedLabel>("lblCalculatorName")->text(), QStringLiteral("Loan Amortizations"));
+  EXPECT_EQ(Widget<qt::RotatedLabel>("lblCalculatorName")->text(),
+            QStringLiteral("Loan Amortizations"));
   EXPECT_FALSE(Action(window(), "MnuCalculatorsAmort")->isEnabled());
   EXPECT_FALSE(Action(window(), "mnuPopCalcsAmort")->isEnabled());
   EXPECT_TRUE(Action(window(), "mnuCalculatorsMain")->isEnabled());
@@ -36,7 +37,8 @@ TEST_F(WindowTest, AMenuPageButtonShowsItsCalculator) {
 
   Action(window(), "MnuCalculatorsQC")->trigger();
   QTest::qWait(1);
-  EXPECT_EQ(Widget<qt::RotatedLabel>("lblCalculatorName")->text(), QStringLiteral("Quick Calculators"));
+  EXPECT_EQ(Widget<qt::RotatedLabel>("lblCalculatorName")->text(),
+            QStringLiteral("Quick Calculators"));
   EXPECT_FALSE(Widget("btnPrint")->isEnabled());
   EXPECT_FALSE(Action(window(), "MnuFilePrint")->isEnabled());
 }
