@@ -28,6 +28,25 @@ class QuietServices : public ui::Services {
   void Show(ui::Form&) override {}
   void ProcessMessages() override {}
   bool ClaimSingleInstance(const std::string&) override { return true; }
+  ui::Registry& GetRegistry() override { return registry_; }
+  std::unique_ptr<ui::HttpClient> CreateHttpClient() override { return nullptr; }
+
+ private:
+  // Keeps nothing: benchmarks never read back what they store.
+  class NoRegistry : public ui::Registry {
+   public:
+    void WriteString(ui::RegistryRoot, const std::string&, const std::string&,
+                     const std::string&) override {}
+    std::optional<std::string> ReadString(ui::RegistryRoot, const std::string&,
+                                          const std::string&) const override {
+      return std::nullopt;
+    }
+    std::vector<std::string> ValueNames(ui::RegistryRoot, const std::string&) const override {
+      return {};
+    }
+    void EraseKey(ui::RegistryRoot, const std::string&) override {}
+  };
+  NoRegistry registry_;
 };
 
 class BareHost : public PageHost {

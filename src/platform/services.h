@@ -1,9 +1,13 @@
 #pragma once
 // What the operating system provides to the program. The program uses the Qt
 // implementation; tests use a scripted one that records every call.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/http_client.h"
+#include "platform/registry.h"
 
 namespace plenivar::ui {
 
@@ -47,6 +51,9 @@ class Services {
   // The single-instance rule: false when another instance holds `name`, which is
   // then asked to come to the front.
   virtual bool ClaimSingleInstance(const std::string& name) = 0;
+
+  virtual Registry& GetRegistry() = 0;
+  virtual std::unique_ptr<HttpClient> CreateHttpClient() = 0;
 };
 
 }  // namespace plenivar::ui

@@ -11,6 +11,8 @@
 
 #include "platform/form.h"
 #include "qt/form_renderer.h"
+#include "qt/qt_http_client.h"
+#include "qt/qt_registry.h"
 #include "qt/qt_text.h"
 #include "qt/single_instance.h"
 
@@ -223,6 +225,15 @@ bool QtServices::ClaimSingleInstance(const std::string& name) {
     };
   }
   return instance_->Claim(name);
+}
+
+ui::Registry& QtServices::GetRegistry() {
+  if (!registry_) registry_ = std::make_unique<QtRegistry>();
+  return *registry_;
+}
+
+std::unique_ptr<ui::HttpClient> QtServices::CreateHttpClient() {
+  return std::make_unique<QtHttpClient>();
 }
 
 }  // namespace plenivar::qt

@@ -62,6 +62,8 @@ class QtServices : public ui::Services {
   void Show(ui::Form& form) override;
   void ProcessMessages() override;
   bool ClaimSingleInstance(const std::string& name) override;
+  ui::Registry& GetRegistry() override;
+  std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
 
   // Runs in the first instance when a later one asks it to come forward;
   // main() sets it to bring the main window to the front
@@ -77,6 +79,7 @@ class QtServices : public ui::Services {
  private:
   std::list<std::unique_ptr<FormRenderer>> shown_;
   std::unique_ptr<SingleInstance> instance_;
+  std::unique_ptr<ui::Registry> registry_;
   std::optional<HelpRequest> lastHelp_;
 };
 

@@ -72,6 +72,14 @@ bool ScriptedServices::ClaimSingleInstance(const std::string& name) {
   return !otherInstanceRunning;
 }
 
+std::unique_ptr<ui::HttpClient> ScriptedServices::CreateHttpClient() {
+  if (!httpFactory) {
+    ADD_FAILURE() << "unscripted HTTP client";
+    return nullptr;
+  }
+  return httpFactory();
+}
+
 std::vector<std::string> ScriptedServices::MessageTexts() const {
   std::vector<std::string> texts;
   for (const auto& m : messages) texts.push_back(m.text);

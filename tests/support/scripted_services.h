@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "support/memory_registry.h"
 
 namespace plenivar::testing {
 
@@ -37,6 +38,8 @@ class ScriptedServices : public ui::Services {
   void Show(ui::Form& form) override;
   void ProcessMessages() override { ++processMessagesCalls; }
   bool ClaimSingleInstance(const std::string& name) override;
+  ui::Registry& GetRegistry() override { return registry; }
+  std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
 
   // Scripts.
   std::deque<ui::MessageResult> messageAnswers;  // for boxes with more than an OK button
@@ -47,6 +50,9 @@ class ScriptedServices : public ui::Services {
   bool shellOpenSucceeds = true;
   bool otherInstanceRunning = false;
   std::string tempFolder = "/tmp/";
+  MemoryRegistry registry;
+  // Makes the HTTP clients a test wants (a real one against a local server, say).
+  std::function<std::unique_ptr<ui::HttpClient>()> httpFactory;
 
   // Records.
   std::vector<RecordedMessage> messages;

@@ -28,6 +28,9 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
   QProcess second;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("TMPDIR"), folder.path());
+  // Whatever the program stores for the user stays in this test's folder.
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+  env.insert(QStringLiteral("HOME"), folder.path());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   second.setProcessEnvironment(env);
   second.start(QStringLiteral(PLENIVAR_BINARY), {});
