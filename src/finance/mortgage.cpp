@@ -32,6 +32,14 @@ std::string ListIndexMessage(std::int64_t index) {
   return "List index out of bounds (" + std::to_string(index) + ")";
 }
 
+// Drops the fraction toward zero. Through a 64-bit integer it is one
+// instruction pair on any x86-64, where std::trunc may be a library call; both
+// give the same result wherever the integer holds the value.
+inline double TruncateFast(double x) {
+  if (std::fabs(x) < 4.0e18) return static_cast<double>(static_cast<std::int64_t>(x));
+  return std::trunc(x);
+}
+
 // Fills every row with plain arithmetic. An overflow leaves an infinity or a
 // NaN that reaches the running totals or the final balance, so one check at
 // the end finds it; returns false then.
@@ -41,7 +49,7 @@ bool BuildRows(std::vector<TPayment>& rows, double principal, double payment, do
   double interest_to_date = 0.0;
   std::int32_t number = 0;
   for (TPayment& row : rows) {
-    const double interest = std::trunc(bal * period_rate * 100.0 + 0.5) / 100.0;
+    const double interest = TruncateFast(bal * period_rate * 100.0 + 0.5) / 100.0;
     row.Number = ++number;
     if (bal == 0.0) {
       row.Principal = 0.0;
