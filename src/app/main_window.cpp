@@ -1,8 +1,14 @@
 #include "app/main_window.h"
 
 #include "calculators/amortization_page.h"
+#include "calculators/biweekly_page.h"
+#include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
+#include "calculators/mortgage_qualifier_page.h"
+#include "calculators/prepayment_page.h"
 #include "calculators/quick_calculators_page.h"
+#include "calculators/refinancing_page.h"
+#include "calculators/rent_vs_buy_page.h"
 #include "platform/application.h"
 #include "platform/services.h"
 
@@ -46,7 +52,7 @@ void TfrmMain::FormCreate(ui::Component& sender) {
   App().SetHintPause(500);
   App().Dispatch(&sender, [this, &sender] {
     amortization_->ResetAmort(sender);
-    ResetPPC(sender);
+    prepayment_->ResetPPC(sender);
     ResetAllToZero(sender);
   });
   App().SetCursor(ui::Cursor::Default);
@@ -86,7 +92,6 @@ void TfrmMain::RepaintMainWindow() {
 void TfrmMain::RegisterAFile() {}
 void TfrmMain::LoadIniDefaults() {}
 void TfrmMain::ResetAllToZero(ui::Component&) {}
-void TfrmMain::ResetPPC(ui::Component&) {}
 void TfrmMain::NotYetAvailable(ui::Component&) {}
 
 }  // namespace plenivar

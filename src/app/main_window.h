@@ -22,6 +22,12 @@ namespace plenivar {
 class QuickCalculatorsPage;
 class AmortizationPage;
 class LoanSpreadPage;
+class MortgageQualifierPage;
+class PrepaymentPage;
+class BiweeklyPage;
+class HomeSellersProceedsPage;
+class RentVsBuyPage;
+class RefinancingPage;
 
 inline constexpr const char* kProgramCaption = "Plenivar, 1.0.06";
 inline constexpr const char* kProgramVersion = "1.0.06";
@@ -86,6 +92,12 @@ class TfrmMain : public ui::Form, public PageHost {
   QuickCalculatorsPage& QuickCalculators() const { return *quickCalculators_; }
   AmortizationPage& Amortization() const { return *amortization_; }
   LoanSpreadPage& LoanSpread() const { return *loanSpread_; }
+  MortgageQualifierPage& MortgageQualifier() const { return *mortgageQualifier_; }
+  PrepaymentPage& Prepayment() const { return *prepayment_; }
+  BiweeklyPage& Biweekly() const { return *biweekly_; }
+  HomeSellersProceedsPage& HomeSellersProceeds() const { return *homeSellersProceeds_; }
+  RentVsBuyPage& RentVsBuy() const { return *rentVsBuy_; }
+  RefinancingPage& Refinancing() const { return *refinancing_; }
 
   // One way into a page: its title, its senders and how it is entered.
   struct Destination;
@@ -109,7 +121,6 @@ class TfrmMain : public ui::Form, public PageHost {
   void RegisterAFile();
   void LoadIniDefaults();
   void ResetAllToZero(ui::Component& sender);
-  void ResetPPC(ui::Component& sender);
   void NotYetAvailable(ui::Component& sender);
 
   CalculatorState state_;
@@ -134,6 +145,12 @@ class TfrmMain : public ui::Form, public PageHost {
   std::unique_ptr<QuickCalculatorsPage> quickCalculators_;
   std::unique_ptr<AmortizationPage> amortization_;
   std::unique_ptr<LoanSpreadPage> loanSpread_;
+  std::unique_ptr<MortgageQualifierPage> mortgageQualifier_;
+  std::unique_ptr<PrepaymentPage> prepayment_;
+  std::unique_ptr<BiweeklyPage> biweekly_;
+  std::unique_ptr<HomeSellersProceedsPage> homeSellersProceeds_;
+  std::unique_ptr<RentVsBuyPage> rentVsBuy_;
+  std::unique_ptr<RefinancingPage> refinancing_;
   std::map<std::string, CalculatorPage*> calculators_;
 };
 

@@ -1,8 +1,14 @@
 // The main window's controls and menus, as the user sees them at start.
 #include "app/main_window.h"
 #include "calculators/amortization_page.h"
+#include "calculators/biweekly_page.h"
+#include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
+#include "calculators/mortgage_qualifier_page.h"
+#include "calculators/prepayment_page.h"
 #include "calculators/quick_calculators_page.h"
+#include "calculators/refinancing_page.h"
+#include "calculators/rent_vs_buy_page.h"
 
 namespace plenivar {
 
@@ -296,8 +302,16 @@ void TfrmMain::BuildCalculators() {
   quickCalculators_ = std::make_unique<QuickCalculatorsPage>(page("QC"), *this, state_);
   amortization_ = std::make_unique<AmortizationPage>(page("Amort"), *this, state_);
   loanSpread_ = std::make_unique<LoanSpreadPage>(page("LS"), *this, state_);
+  mortgageQualifier_ = std::make_unique<MortgageQualifierPage>(page("MQ"), *this, state_);
+  prepayment_ = std::make_unique<PrepaymentPage>(page("PPC"), *this, state_);
+  biweekly_ = std::make_unique<BiweeklyPage>(page("BW"), *this, state_);
+  homeSellersProceeds_ = std::make_unique<HomeSellersProceedsPage>(page("HSP"), *this, state_);
+  rentVsBuy_ = std::make_unique<RentVsBuyPage>(page("RVB"), *this, state_);
+  refinancing_ = std::make_unique<RefinancingPage>(page("RC"), *this, state_);
   for (CalculatorPage* calculator : std::initializer_list<CalculatorPage*>{
-           quickCalculators_.get(), amortization_.get(), loanSpread_.get()})
+           quickCalculators_.get(), amortization_.get(), loanSpread_.get(),
+           mortgageQualifier_.get(), refinancing_.get(), rentVsBuy_.get(),
+           homeSellersProceeds_.get(), biweekly_.get(), prepayment_.get()})
     calculators_[calculator->PageName()] = calculator;
   // Each page carries its help context; the menu page inherits the notebook's.
   constexpr std::pair<const char*, int> kContexts[] = {

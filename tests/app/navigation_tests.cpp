@@ -116,6 +116,27 @@ TEST_F(MainWindowTest, EverySenderReachesItsPage) {
   EXPECT_EQ(senders, 43);
 }
 
+TEST_F(MainWindowTest, EnteringACalculatorFocusesItsFirstInput) {
+  struct Case {
+    const char* way;
+    const char* focus;
+  };
+  for (auto [way, focus] :
+       {Case{"mnuPopLSC", "edtLoan"}, Case{"mnuPopBW", "edtMortgageAmount"},
+        Case{"mnuPopQC", "nbkMain"}, Case{"mnuPopRC", "edtOldLoan"},
+        Case{"mnuPopAmort", "edtMortAmt"}, Case{"mnuPopMQ", "edtIncome1"},
+        Case{"mnuPopRVB", "edtRVBMonthlyRent"}, Case{"mnuPopPPC", "edtPPCAmountBorrowed"},
+        Case{"mnuPopHSP", "edtHSPHouseSalesPrice"}}) {
+    Click(way);
+    ASSERT_NE(main().ActiveControl(), nullptr) << way;
+    EXPECT_EQ(main().ActiveControl()->Name(), focus) << way;
+  }
+  // In the loan-amount mode the loan is computed, so the payment is typed first.
+  main().LoanSpread().rgCalculate().SetItemIndex(1);
+  Click("mnuPopLSC");
+  EXPECT_EQ(main().ActiveControl()->Name(), "edtPayment");
+}
+
 TEST_F(MainWindowTest, DisabledEntriesAndOtherSendersDoNothing) {
   Click("mnuPopMain");  // disabled on the menu page
   EXPECT_EQ(main().nbkMain().ActivePageName(), "Menu");

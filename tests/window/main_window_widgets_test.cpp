@@ -69,3 +69,24 @@ TEST_F(WindowTest, ScreenshotsOfTheWindowAndTheMenuPage) {
 
 }  // namespace
 }  // namespace plenivar::testing
+
+namespace plenivar::testing {
+namespace {
+
+// Every calculator page as the window shows it, for a person to look at.
+TEST_F(WindowTest, ScreenshotsOfEveryCalculatorPage) {
+  QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+  for (const char* page : {"QC", "MQ", "LSC", "Amort", "ECC", "RC", "RVB", "BW", "PPC", "HSP"}) {
+    QAction* way =
+        window()->findChild<QAction*>(QStringLiteral("mnuPopCalcs") + QString::fromLatin1(page));
+    ASSERT_NE(way, nullptr) << page;
+    way->trigger();
+    QTest::qWait(1);
+    const QString file =
+        QStringLiteral(PLENIVAR_ARTIFACT_DIR "/page_") + QString::fromLatin1(page) + ".png";
+    EXPECT_TRUE(window()->grab().save(file)) << page;
+  }
+}
+
+}  // namespace
+}  // namespace plenivar::testing
