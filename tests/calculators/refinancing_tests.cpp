@@ -343,7 +343,7 @@ TEST_F(RefinancingTest, ResetOfAHiddenPageLeavesTheFocusAlone) {
 }
 
 TEST_F(RefinancingTest, FieldsHaveTheirLabelsMasksAndLooks) {
-  struct Spec {
+  struct FieldLook {
     const char* name;
     const char* label;
     ui::FieldType type;
@@ -355,7 +355,7 @@ TEST_F(RefinancingTest, FieldsHaveTheirLabelsMasksAndLooks) {
   const char* count = "iiiiii";
   const char* rate = "###.####%";
   const char* fee = "$#,###,###.##";
-  const Spec specs[] = {
+  const FieldLook looks[] = {
       {"edtOldLoan", "Current Balance", FieldType::Double, money, false},
       {"edtOldTerm", "Term in Months", FieldType::Int16, count, false},
       {"edtOldInterestRate", "Interest Rate", FieldType::Double, rate, false},
@@ -396,7 +396,7 @@ TEST_F(RefinancingTest, FieldsHaveTheirLabelsMasksAndLooks) {
         return c->Caption();
     return "";
   };
-  for (const Spec& s : specs) {
+  for (const FieldLook& s : looks) {
     SCOPED_TRACE(s.name);
     auto& f = form.Get<ui::PictureField>(s.name);
     EXPECT_EQ(labelOf(f), s.label);
