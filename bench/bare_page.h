@@ -56,9 +56,11 @@ class BareHost : public PageHost {
   void DisallowPrinting(ui::Component&) override {}
   void RepaintMainWindow() override {}
   ui::Application& App() override { return app_; }
+  const std::string& ProgramFolder() const override { return folder_; }
 
  private:
   ui::Application& app_;
+  std::string folder_ = "/opt/plenivar/";
 };
 
 // The page named `pageName` of a bare main notebook, built as PageClass.

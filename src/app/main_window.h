@@ -82,7 +82,7 @@ class TfrmMain : public ui::Form, public PageHost {
   CalculatorState& State() { return state_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
   void SetCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
-  const std::string& ProgramFolder() const { return programFolder_; }
+  const std::string& ProgramFolder() const override { return programFolder_; }
 
   ui::Notebook& nbkMain() const { return *nbkMain_; }
   ui::StatusBar& StatusBar1() const { return *statusBar_; }

@@ -24,11 +24,25 @@ struct CalculatorState {
   double PrefDownpayment = 0;
   std::int32_t DefaultCalc = 0;
 
-  double HousingRatio = 28;
-  double DebtRatio = 36;
+  double HousingRatio = 0;
+  double DebtRatio = 0;
   std::array<double, 8> PmiRateTable{};
   std::array<double, 10> ClosingCostDefaults{};
   std::array<std::int32_t, 4> EscrowMonthDefaults{};
+  std::array<double, 6> EccInputDefaults{};
+  std::array<double, 10> MQIniValues{};
+  std::array<double, 3> MQIniRates{};
+  std::array<std::int32_t, 3> MQIniTerms{};
+
+  // The closing-cost lock flags: 1 while the field is computed.
+  std::int32_t RatiosLocked = 0;
+  std::int32_t PurchasePriceLocked = 0;
+  std::int32_t DownPaymentLocked = 0;
+  std::int32_t LoanAmountLocked = 0;
+  std::int32_t TitleInsuranceLocked = 0;
+  std::int32_t SpareLockFlag = 0;
+  std::int32_t StateTransferTaxLocked = 0;
+  std::int32_t PmiReserveLocked = 0;
 
   std::int32_t LoanSpreadMode = 0;
   std::string LoanStepLabel;

@@ -1,6 +1,8 @@
 #pragma once
 // What a calculator page may ask of the main window that holds it. Pages never
 // include the main window; it hands them this interface.
+#include <string>
+
 #include "platform/application.h"
 #include "platform/services.h"
 
@@ -15,6 +17,8 @@ class PageHost {
   // Repaints the main window at once.
   virtual void RepaintMainWindow() = 0;
   virtual ui::Application& App() = 0;
+  // The folder of the program, with a trailing separator; PLVR.INI lies there.
+  virtual const std::string& ProgramFolder() const = 0;
   ui::Services& Services() { return App().GetServices(); }
 };
 

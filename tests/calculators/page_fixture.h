@@ -28,8 +28,10 @@ class RecordingHost : public PageHost {
   }
   void RepaintMainWindow() override { ++repaints; }
   ui::Application& App() override { return app_; }
+  const std::string& ProgramFolder() const override { return programFolder; }
 
   bool printing = false;
+  std::string programFolder = "/opt/plenivar/";
   std::vector<std::string> switches;
   int repaints = 0;
 
