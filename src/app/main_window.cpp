@@ -92,6 +92,7 @@ void TfrmMain::RepaintMainWindow() {
 void TfrmMain::RegisterAFile() {}
 void TfrmMain::LoadIniDefaults() {}
 void TfrmMain::ResetAllToZero(ui::Component&) {}
+void TfrmMain::ResetAllToSamples(ui::Component&) {}
 void TfrmMain::NotYetAvailable(ui::Component&) {}
 
 }  // namespace plenivar

@@ -59,6 +59,12 @@ class TfrmMain : public ui::Form, public PageHost {
   void ShowPopupCalculator(ui::Component& sender);
   bool PrintingAllowed() const;
 
+  // The reset menu.
+  void mnuResetThisZeroClick(ui::Component& sender);
+  void mnuResetAllZeroClick(ui::Component& sender);
+  void mnuResetSamplesClick(ui::Component& sender);
+  void mnuResetAllSamplesClick(ui::Component& sender);
+
   // The application-wide handlers.
   void AppOnException(ui::Component* sender, std::exception_ptr error);
   void AppOnHint();
@@ -121,6 +127,8 @@ class TfrmMain : public ui::Form, public PageHost {
   void RegisterAFile();
   void LoadIniDefaults();
   void ResetAllToZero(ui::Component& sender);
+  void ResetAllToSamples(ui::Component& sender);
+  void ResetThisCalculator(ui::Component& sender);
   void NotYetAvailable(ui::Component& sender);
 
   CalculatorState state_;

@@ -259,11 +259,15 @@ void TfrmMain::BuildMenus() {
   Wire(mnuPopCalcs_->Add("mnuPopCalcsDisclaimer", "&Disclaimer ..."),
        &TfrmMain::MnuHelpDisclaimerClick);
 
-  Wire(mnuPopReset_->Add("mnuResetThisZero", "&Reset THIS Calculator to Zero Values"), later);
-  Wire(mnuPopReset_->Add("mnuResetAllZero", "Reset ALL Calculators to &Zero Values"), later);
+  Wire(mnuPopReset_->Add("mnuResetThisZero", "&Reset THIS Calculator to Zero Values"),
+       &TfrmMain::mnuResetThisZeroClick);
+  Wire(mnuPopReset_->Add("mnuResetAllZero", "Reset ALL Calculators to &Zero Values"),
+       &TfrmMain::mnuResetAllZeroClick);
   mnuPopReset_->AddSeparator("N14");
-  Wire(mnuPopReset_->Add("mnuResetSamples", "Use &Sample Values for THIS Calculator"), later);
-  Wire(mnuPopReset_->Add("mnuResetAllSamples", "Use Sample Values for &ALL Calculators"), later);
+  Wire(mnuPopReset_->Add("mnuResetSamples", "Use &Sample Values for THIS Calculator"),
+       &TfrmMain::mnuResetSamplesClick);
+  Wire(mnuPopReset_->Add("mnuResetAllSamples", "Use Sample Values for &ALL Calculators"),
+       &TfrmMain::mnuResetAllSamplesClick);
 }
 
 void TfrmMain::BuildMenuPage() {
