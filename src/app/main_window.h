@@ -65,6 +65,13 @@ class TfrmMain : public ui::Form, public PageHost {
   void mnuResetSamplesClick(ui::Component& sender);
   void mnuResetAllSamplesClick(ui::Component& sender);
 
+  // The Internet menu's links.
+  void mnuInternetWebHomeClick(ui::Component& sender);
+  void mnuInternetWebFreewareClick(ui::Component& sender);
+  void mnuInternetWebSuggestClick(ui::Component& sender);
+  void mnuInternetEmailSuggestClick(ui::Component& sender);
+  void mnuInternetEmailSupportClick(ui::Component& sender);
+
   // The application-wide handlers.
   void AppOnException(ui::Component* sender, std::exception_ptr error);
   void AppOnHint();
@@ -114,6 +121,8 @@ class TfrmMain : public ui::Form, public PageHost {
   void BuildMenus();
   void BuildMenuPage();
   void BuildCalculators();
+  void BuildLinks(ui::Page& menuPage);
+  void FollowLink(const std::string& labelName);
   ui::Button& AddBarButton(const std::string& name, int left, const std::string& hint,
                            const std::string& picture, ui::Event onClick);
   ui::MenuItem& Item(const std::string& name) const;

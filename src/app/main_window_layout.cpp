@@ -217,13 +217,16 @@ void TfrmMain::BuildMenus() {
 
   auto& internet = MnuMain_->Add("mnuInternet", "&Internet");
   auto& web = internet.Add("mnuInternetWeb", "&Quellstone on the Web");
-  Wire(web.Add("mnuInternetWebURL", "&Home Page"), later);
-  Wire(web.Add("QuellstoneFreewarePage1", "&Freeware Page"), later);
+  Wire(web.Add("mnuInternetWebURL", "&Home Page"), &TfrmMain::mnuInternetWebHomeClick);
+  Wire(web.Add("QuellstoneFreewarePage1", "&Freeware Page"),
+       &TfrmMain::mnuInternetWebFreewareClick);
   web.AddSeparator("N6");
-  Wire(web.Add("SuggestionBox1", "&Suggestion Box"), later);
+  Wire(web.Add("SuggestionBox1", "&Suggestion Box"), &TfrmMain::mnuInternetWebSuggestClick);
   auto& mail = internet.Add("mnuInternetEmail", "Contact Quellstone by &Email");
-  Wire(mail.Add("mnuInternetEmailURL", "Send &Suggestions"), later);
-  Wire(mail.Add("ContactTechSupport1", "Contact &Tech Support"), later);
+  Wire(mail.Add("mnuInternetEmailURL", "Send &Suggestions"),
+       &TfrmMain::mnuInternetEmailSuggestClick);
+  Wire(mail.Add("ContactTechSupport1", "Contact &Tech Support"),
+       &TfrmMain::mnuInternetEmailSupportClick);
   internet.AddSeparator("N7");
   Wire(internet.Add("mnuInternetUpdate", "Check for &New Version ..."), later);
 
@@ -299,6 +302,7 @@ void TfrmMain::BuildMenuPage() {
     button.OnMouseEnter = [this](ui::Component& s) { MenuButtonEnter(s); };
     button.OnMouseLeave = [this](ui::Component& s) { MenuButtonLeave(s); };
   }
+  BuildLinks(page);
 }
 
 void TfrmMain::BuildCalculators() {

@@ -41,6 +41,9 @@ QUrl ShellTarget(const std::string& target) {
   const QString text = ToQString(target);
   for (const char* scheme : {"http:", "https:", "mailto:", "file:"})
     if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return QUrl(text);
+  // The shell takes a web host written without its scheme as a web address.
+  if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+    return QUrl(QStringLiteral("http://") + text);
   return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
 }
 

@@ -49,6 +49,7 @@ TEST(QtServiceTexts, ShellTargetsAreAddressesOrLocalFiles) {
   EXPECT_EQ(qt::ShellTarget("https://example.com/a?b=1"), QUrl("https://example.com/a?b=1"));
   EXPECT_EQ(qt::ShellTarget("mailto:help@example.com"), QUrl("mailto:help@example.com"));
   EXPECT_EQ(qt::ShellTarget("/tmp/read me.txt"), QUrl::fromLocalFile("/tmp/read me.txt"));
+  EXPECT_EQ(qt::ShellTarget("www.example.com/page.htm"), QUrl("http://www.example.com/page.htm"));
 }
 
 class QtServicesTest : public ::testing::Test {
