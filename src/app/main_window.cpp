@@ -11,6 +11,10 @@
 #include "calculators/rent_vs_buy_page.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "storage/file_type_registration.h"
+#include "storage/ini_path.h"
+#include "storage/ini_preferences.h"
+#include "storage/preferences_dialog.h"
 
 namespace plenivar {
 
@@ -42,9 +46,10 @@ void TfrmMain::FormCreate(ui::Component& sender) {
   mnuPopCalcs_->SetAutoPopup(false);
   // Start-up goes on whatever these two meet: the user hears of it, and every
   // later step still runs.
-  App().Dispatch(&sender, [this] { RegisterAFile(); });
+  RunStartUpStep(sender, [this] { RegisterAFileAtStartUp(Services(), App().ExeName()); });
   programFolder_ = App().ExeFolder();
-  App().Dispatch(&sender, [this] { LoadIniDefaults(); });
+  RunStartUpStep(sender,
+                 [this] { LoadIniDefaultsAtStartUp(state_, IniPath(programFolder_), Services()); });
   App().SetExceptionHandler(
       [this](ui::Component* s, std::exception_ptr e) { AppOnException(s, e); });
   App().OnHint = [this] { AppOnHint(); };
@@ -88,9 +93,20 @@ void TfrmMain::RepaintMainWindow() {
   Repaint();
 }
 
+void TfrmMain::RunStartUpStep(ui::Component& sender, const std::function<void()>& step) {
+  // The application's handler is not installed yet: report through it directly.
+  try {
+    step();
+  } catch (...) {
+    AppOnException(&sender, std::current_exception());
+  }
+}
+
+void TfrmMain::mnuPreferencesSetValuesClick(ui::Component&) {
+  ShowPreferencesDialog(*this, state_, Bounds());
+}
+
 // The parts of the program that later plug into these.
-void TfrmMain::RegisterAFile() {}
-void TfrmMain::LoadIniDefaults() {}
 void TfrmMain::ResetAllToZero(ui::Component&) {}
 void TfrmMain::ResetAllToSamples(ui::Component&) {}
 void TfrmMain::NotYetAvailable(ui::Component&) {}

@@ -3,6 +3,7 @@
 // the status bar; it runs start-up and shut-down, navigation, the print switch,
 // the application-wide error and hint handlers and the help commands, and it
 // wires storage, reports and update to its menus and buttons.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,9 +133,10 @@ class TfrmMain : public ui::Form, public PageHost {
   void FocusByName(const std::string& name);
   void OpenHelp(ui::HelpCommand command, int context);
 
+  void RunStartUpStep(ui::Component& sender, const std::function<void()>& step);
+  void mnuPreferencesSetValuesClick(ui::Component& sender);
+
   // Hooks of the subsystems built on this window; each does nothing until its part exists.
-  void RegisterAFile();
-  void LoadIniDefaults();
   void ResetAllToZero(ui::Component& sender);
   void ResetAllToSamples(ui::Component& sender);
   void ResetThisCalculator(ui::Component& sender);

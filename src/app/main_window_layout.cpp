@@ -9,6 +9,7 @@
 #include "calculators/quick_calculators_page.h"
 #include "calculators/refinancing_page.h"
 #include "calculators/rent_vs_buy_page.h"
+#include "storage/preferences_dialog.h"
 
 namespace plenivar {
 
@@ -232,11 +233,11 @@ void TfrmMain::BuildMenus() {
 
   auto& prefs = MnuMain_->Add("mnuPreferences", "&Preferences");
   prefs.SetVisible(false);
-  Wire(prefs.Add("mnuPreferencesSetValues", "&Configure Preferred Values ..."), later);
+  Wire(prefs.Add("mnuPreferencesSetValues", "&Configure Preferred Values ..."),
+       &TfrmMain::mnuPreferencesSetValuesClick);
   auto& defaultCalc = prefs.Add("mnuPreferencesDefaultCalc", "Set Default &Calculator");
-  defaultCalc.Add("mnuDefaultCalcMain", "Main Menu");
-  for (const auto& entry : kCalculatorEntries)
-    Wire(defaultCalc.Add(std::string("mnuDefaultCalc") + entry.suffix, entry.caption), later);
+  AddDefaultCalculatorItems(defaultCalc,
+                            [this](ui::Component& s) { SetDefaultCalculator(s, *this, state_); });
 
   auto& help = MnuMain_->Add("mnuHelp", "&Help");
   Wire(help.Add("MnuHelpContents", "&Contents"), &TfrmMain::MnuHelpContentsClick);

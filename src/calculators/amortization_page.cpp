@@ -203,7 +203,7 @@ void AmortizationPage::FillAmortizationGrid() {
   grid.Show();
 }
 
-void AmortizationPage::ResetAmort(ui::Component& sender) {
+void AmortizationPage::ResetAmort(ui::Component& sender, bool calculate) {
   grdAmortization_->SetSelection({-1, -1, -1, -1});
   // The old schedule goes with its rows.
   state_.AmortMortgage = std::make_unique<TMortgage>(this);
@@ -213,7 +213,7 @@ void AmortizationPage::ResetAmort(ui::Component& sender) {
   edtNumPmts_->SetAsInteger(samples ? 360 : 0);
   edtAmortPayment_->SetAsFloat(samples ? 786.7 : 0);
   SetColumns();
-  CalcAmortization(sender);
+  if (calculate) CalcAmortization(sender);
   FocusIfShowing(*edtMortAmt_);
 }
 

@@ -20,7 +20,9 @@ class AmortizationPage : public CalculatorPage, public MortgageHost {
   // Writes the payment and the grid from AmortMortgage as it stands.
   void FillAmortizationGrid();
   // A new empty AmortMortgage with this page as its window, the value set, then the calculation.
-  void ResetAmort(ui::Component& sender);
+  void ResetAmort(ui::Component& sender) { ResetAmort(sender, true); }
+  // The reset of every calculator to samples computes the schedule only on its own page.
+  void ResetAmort(ui::Component& sender, bool calculate);
   void Reset(ui::Component& sender) override { ResetAmort(sender); }
 
   void btnExtraClick(ui::Component& sender);

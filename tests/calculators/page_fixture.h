@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/notebook.h"
+#include "platform/picture_field.h"
 #include "support/scripted_services.h"
 
 namespace plenivar::testing {

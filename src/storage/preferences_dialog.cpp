@@ -1,0 +1,209 @@
+#include "storage/preferences_dialog.h"
+
+#include "calculators/calculator_page.h"
+#include "platform/basic_controls.h"
+#include "platform/button.h"
+#include "platform/ini_file.h"
+#include "platform/notebook.h"
+#include "platform/regional_settings.h"
+#include "storage/ini_path.h"
+#include "storage/ini_preferences.h"
+
+namespace plenivar {
+
+namespace {
+
+struct GeneralField {
+  const char* name;
+  const char* caption;
+  ui::FieldType type;
+  const char* mask;
+};
+
+constexpr GeneralField kGeneralFields[] = {
+    {"edtP_LoanAmount", "Loan Amount", ui::FieldType::Double, masks::kMoney13},
+    {"edtP_InterestRate", "Interest Rate", ui::FieldType::Double, masks::kPercent},
+    {"edtP_MonthlyPayment", "Monthly Payment", ui::FieldType::Double, masks::kMoney13},
+    {"edtP_TermInMonths", "Term in Months", ui::FieldType::Int16, masks::kCount},
+    {"edtP_FederalTaxRate", "Federal Tax Rate", ui::FieldType::Double, masks::kPercent},
+    {"edtP_StateTaxRate", "State Tax Rate", ui::FieldType::Double, masks::kPercent},
+    {"edtP_Downpayment", "Downpayment", ui::FieldType::Double, masks::kMoney13},
+};
+
+// The loan-to-value bands: the row captions and the name endings of the fields.
+constexpr const char* kPmiRows[] = {"80 to 85", "85 to 90", "90 to 95", "95 to 97"};
+constexpr const char* kPmiBands[] = {"8085", "8590", "9095", "9597"};
+
+}  // namespace
+
+TfrmPrefs::TfrmPrefs(PageHost& host, CalculatorState& state)
+    : ui::Form(host.App(), "frmPrefs"),
+      host_(host),
+      state_(state),
+      iniPath_(IniPath(host.ProgramFolder())) {
+  SetCaption("Preferences");
+  SetBorder(ui::FormBorder::Dialog);
+  SetBounds(0, 0, 464, 348);
+  BuildControls();
+}
+
+void TfrmPrefs::BuildControls() {
+  int tabOrder = 0;
+  auto field = [&](ui::Control* parent, const std::string& name, ui::FieldType type,
+                   const char* mask, ui::Rect bounds, ui::Label* caption) -> ui::PictureField& {
+    auto& f = Add<ui::PictureField>(parent, name, type, mask);
+    f.SetBounds(bounds);
+    f.SetLockedLook(false);
+    f.SetTabOrder(tabOrder++);
+    if (caption) caption->SetFocusControl(&f);
+    return f;
+  };
+  auto label = [&](ui::Control* parent, const std::string& name, const std::string& caption,
+                   ui::Rect bounds) -> ui::Label& {
+    auto& l = Add<ui::Label>(parent, name, caption);
+    l.SetBounds(bounds);
+    return l;
+  };
+
+  auto& book = Add<ui::Notebook>(this, "pcPreferences", true);
+  book.SetBounds(8, 8, 448, 296);
+  auto& page = book.AddPage("tsGeneralValues", "General Values");
+
+  auto& general = Add<ui::Panel>(&page, "gbGeneralValues");
+  general.SetCaption(" General Global Variables: ");
+  general.SetBounds(8, 8, 208, 198);
+  ui::PictureField** generalFields[] = {
+      &edtP_LoanAmount_,     &edtP_InterestRate_, &edtP_MonthlyPayment_, &edtP_TermInMonths_,
+      &edtP_FederalTaxRate_, &edtP_StateTaxRate_, &edtP_Downpayment_};
+  for (int i = 0; i < 7; ++i) {
+    const GeneralField& entry = kGeneralFields[i];
+    const int top = 22 + 24 * i;
+    auto& caption =
+        label(&general, std::string("lbl") + (entry.name + 3), entry.caption, {8, top + 3, 96, 16});
+    *generalFields[i] =
+        &field(&general, entry.name, entry.type, entry.mask, {106, top, 94, 21}, &caption);
+  }
+
+  auto& ratios = Add<ui::Panel>(&page, "gbRatios");
+  ratios.SetCaption(" Qualification Ratios: ");
+  ratios.SetBounds(224, 8, 208, 52);
+  edtP_Housing_ =
+      &field(&ratios, "edtP_Housing", ui::FieldType::Double, masks::kTwoDigits, {64, 22, 32, 21},
+             &label(&ratios, "lblP_Housing", "Housing", {8, 25, 54, 16}));
+  edtP_Debt_ = &field(&ratios, "edtP_Debt", ui::FieldType::Double, masks::kTwoDigits,
+                      {160, 22, 32, 21}, &label(&ratios, "lblP_Debt", "Debt", {112, 25, 46, 16}));
+
+  auto& pmi = Add<ui::Panel>(&page, "gbPmiPremiums");
+  pmi.SetCaption(" PMI Premiums: ");
+  pmi.SetBounds(224, 66, 208, 140);
+  label(&pmi, "lblP_LTV", "LTV", {8, 20, 54, 16});
+  label(&pmi, "lblP_30YearTerm", "30 Year Term", {64, 20, 66, 16});
+  label(&pmi, "lblP_15YearTerm", "15 Year Term", {136, 20, 66, 16});
+  ui::Label* rows[4];
+  for (int row = 0; row < 4; ++row)
+    rows[row] = &label(&pmi, std::string("lblP_") + kPmiBands[row], kPmiRows[row],
+                       {8, 41 + 24 * row, 54, 16});
+  // Down each column: the 30-year rates are entries 0 to 3, the 15-year ones 4 to 7.
+  for (int column = 0; column < 2; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      const std::string name = std::string("edtP_") + (column == 0 ? "30" : "15") + kPmiBands[row];
+      pmiFields_[static_cast<std::size_t>(column * 4 + row)] =
+          &field(&pmi, name, ui::FieldType::Double, masks::kRatio,
+                 {64 + 72 * column, 38 + 24 * row, 60, 21}, column == 0 ? rows[row] : nullptr);
+    }
+  }
+
+  rgDefaultValueSet_ =
+      &Add<ui::RadioGroup>(&page, "rgDefaultValueSet", " Select the Startup Values you wish: ",
+                           std::vector<std::string>{"Zero Values", "Application Defaults"}, 2);
+  rgDefaultValueSet_->SetBounds(8, 214, 424, 46);
+  rgDefaultValueSet_->SetTabOrder(tabOrder++);
+  rgDefaultValueSet_->SetItemIndex(0);
+
+  auto& cancel = Add<ui::Button>(this, "btnCancel", " &Close Preferences Without Saving");
+  cancel.SetBounds(8, 312, 220, 27);
+  cancel.SetHint(" Click to cancel");
+  cancel.SetTabOrder(tabOrder++);
+  cancel.OnClick = [this](ui::Component& s) { btnCancelClick(s); };
+  auto& save = Add<ui::Button>(this, "btnSave", " &Save Preferred Values and Close");
+  save.SetBounds(236, 312, 220, 27);
+  save.SetHint(" Click to save new values and close Preferences");
+  save.SetTabOrder(tabOrder++);
+  save.OnClick = [this](ui::Component& s) { btnSaveClick(s); };
+}
+
+void TfrmPrefs::FormShow(ui::Component&) {
+  using namespace ini;
+  const ui::IniFile file(iniPath_);
+  const ui::RegionalSettings& rs = ui::CurrentRegionalSettings();
+  auto decimal = [&](const char* section, const Key<double>& key) {
+    return file.ReadDecimal(section, key.name, key.defaultValue, rs);
+  };
+  edtP_LoanAmount_->SetAsFloat(decimal(kGeneralValues, kLoan));
+  edtP_InterestRate_->SetAsFloat(decimal(kGeneralValues, kInterest));
+  edtP_TermInMonths_->SetAsInteger(
+      file.ReadInteger(kGeneralValues, kTerm.name, kTerm.defaultValue));
+  edtP_MonthlyPayment_->SetAsFloat(decimal(kGeneralValues, kPayment));
+  edtP_FederalTaxRate_->SetAsFloat(decimal(kGeneralValues, kFederal));
+  edtP_StateTaxRate_->SetAsFloat(decimal(kGeneralValues, kState));
+  edtP_Downpayment_->SetAsFloat(decimal(kGeneralValues, kDownpayment));
+  // The start-up read's default, and its rule: any value but 0 means the sample values.
+  const auto valueSet =
+      file.ReadInteger(kGeneralValues, kDefaultValueSet.name, kDefaultValueSet.defaultValue);
+  rgDefaultValueSet_->SetItemIndex(valueSet != 0 ? 1 : 0);
+  edtP_Housing_->SetAsFloat(decimal(kRatios, kHRatio));
+  edtP_Debt_->SetAsFloat(decimal(kRatios, kDRatio));
+  for (std::size_t i = 0; i < kPmiKeys.size(); ++i)
+    pmiFields_[i]->SetAsFloat(decimal(kPmiValues, kPmiKeys[i]));
+  SetFocus(*edtP_LoanAmount_);
+}
+
+void TfrmPrefs::btnSaveClick(ui::Component&) {
+  // A refused write raises before the dialog closes, so the user can still cancel.
+  SaveIniPreferences(*this, state_, iniPath_);
+  host_.RepaintMainWindow();
+  Close();
+}
+
+void TfrmPrefs::btnCancelClick(ui::Component&) {
+  host_.RepaintMainWindow();
+  Close();
+}
+
+void ShowPreferencesDialog(PageHost& host, CalculatorState& state,
+                           const ui::Rect& mainWindowBounds) {
+  host.RepaintMainWindow();
+  TfrmPrefs dialog(host, state);
+  const ui::Rect size = dialog.Bounds();
+  dialog.SetBounds(mainWindowBounds.left + (mainWindowBounds.width - size.width) / 2,
+                   mainWindowBounds.top + (mainWindowBounds.height - size.height) / 2, size.width,
+                   size.height);
+  dialog.FormShow(dialog);
+  host.Services().ShowModal(dialog);
+}
+
+void AddDefaultCalculatorItems(ui::MenuItem& parent, const ui::Event& onClick) {
+  for (const auto& entry : kDefaultCalculatorItems) {
+    auto& item = parent.Add(entry.name, entry.caption);
+    item.SetChecked(entry.number == 0);
+    item.OnClick = onClick;
+  }
+}
+
+void UncheckDefaultCalculators(const ui::Form& form) {
+  for (const auto& entry : kDefaultCalculatorItems)
+    if (ui::MenuItem* item = form.FindMenuItem(entry.name)) item->SetChecked(false);
+}
+
+void SetDefaultCalculator(ui::Component& sender, const ui::Form& form, CalculatorState& state) {
+  for (const auto& entry : kDefaultCalculatorItems) {
+    ui::MenuItem* item = form.FindMenuItem(entry.name);
+    if (item != &sender) continue;
+    UncheckDefaultCalculators(form);
+    item->SetChecked(true);
+    state.DefaultCalc = entry.number;
+    return;
+  }
+}
+
+}  // namespace plenivar

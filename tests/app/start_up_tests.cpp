@@ -1,0 +1,80 @@
+// Start-up reads PLVR.INI beside the program and registers the document type;
+// whatever those meet, start-up completes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/program.h"
+#include "calculators/prepayment_page.h"
+#include "platform/application.h"
+#include "support/scripted_services.h"
+
+namespace plenivar::testing {
+namespace {
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  StartUpTest() {
+    folder =
+        std::filesystem::temp_directory_path() /
+        ("plenivar-start-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  ~StartUpTest() override { std::filesystem::remove_all(folder); }
+  void WriteIni(const std::string& text) {
+    std::ofstream(folder / "PLVR.INI", std::ios::binary) << text;
+  }
+  TfrmMain& Start() {
+    app = std::make_unique<ui::Application>(services, (folder / "plenivar").string());
+    program = std::make_unique<Program>(*app);
+    program->Start();
+    return program->MainWindow();
+  }
+
+  std::filesystem::path folder;
+  ScriptedServices services;
+  std::unique_ptr<ui::Application> app;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(StartUpTest, RegistersTheDocumentTypeAndReadsTheIniDefaults) {
+  WriteIni("[Ratios]\r\nHRatio=30\r\n[Escrows]\r\nInterimInterestDays=20\r\n");
+  TfrmMain& main = Start();
+  EXPECT_TRUE(services.messages.empty());
+  const std::string exe = (folder / "plenivar").string();
+  EXPECT_EQ(services.registry.ReadString(ui::RegistryRoot::ClassesRoot, ".plv", ""),
+            "plv_auto_file");
+  EXPECT_EQ(services.registry.ReadString(ui::RegistryRoot::ClassesRoot,
+                                         "plv_auto_file\\shell\\open\\command", ""),
+            "\"" + exe + "\" \"%1\"");
+  EXPECT_DOUBLE_EQ(main.State().HousingRatio, 30);
+  EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36);
+  EXPECT_EQ(main.State().EscrowMonthDefaults[0], 20);
+  EXPECT_EQ(main.State().RatiosLocked, 1);
+  EXPECT_EQ(app->HelpFile(), folder.string() + "/PLVR.hlp");
+}
+
+TEST_F(StartUpTest, ARefusedRegistrationIsReportedAndStartUpGoesOn) {
+  services.registry.refuseWrites = true;
+  TfrmMain& main = Start();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Error);
+  EXPECT_EQ(main.nbkMain().ActivePageName(), "Menu");
+  EXPECT_TRUE(main.PrintingAllowed());
+  EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36) << "the INI read still ran";
+}
+
+TEST_F(StartUpTest, ABadIniValueIsReportedAndStartUpGoesOn) {
+  WriteIni("[Ratios]\r\nHRatio=abc\r\n");
+  TfrmMain& main = Start();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "'abc' is not a valid floating point value");
+  EXPECT_EQ(main.State().RatiosLocked, 0) << "a failed read leaves the lock flags unset";
+  EXPECT_TRUE(main.PrintingAllowed());
+  EXPECT_NE(main.State().AmortMortgage, nullptr);
+}
+
+}  // namespace
+}  // namespace plenivar::testing
