@@ -15,11 +15,15 @@
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
 #include "storage/preferences_dialog.h"
+#include "update/web_file_info.h"
+#include "update/web_file_info_settings.h"
 
 namespace plenivar {
 
 TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   BuildWindow();
+  WebFileInfo_ = std::make_unique<TWebFileInfo>(app, this);
+  ApplyMainWindowSettings(*WebFileInfo_, kProgramVersion);
   // A second start hands over to the running instance and shows no window.
   if (!Services().ClaimSingleInstance(app.Title())) {
     app.SetTitle("");

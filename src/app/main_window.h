@@ -24,6 +24,7 @@ class QuickCalculatorsPage;
 class AmortizationPage;
 class LoanSpreadPage;
 class MortgageQualifierPage;
+class TWebFileInfo;
 class PrepaymentPage;
 class BiweeklyPage;
 class HomeSellersProceedsPage;
@@ -106,6 +107,7 @@ class TfrmMain : public ui::Form, public PageHost {
   QuickCalculatorsPage& QuickCalculators() const { return *quickCalculators_; }
   AmortizationPage& Amortization() const { return *amortization_; }
   LoanSpreadPage& LoanSpread() const { return *loanSpread_; }
+  TWebFileInfo& WebFileInfo() const { return *WebFileInfo_; }
   MortgageQualifierPage& MortgageQualifier() const { return *mortgageQualifier_; }
   PrepaymentPage& Prepayment() const { return *prepayment_; }
   BiweeklyPage& Biweekly() const { return *biweekly_; }
@@ -171,6 +173,7 @@ class TfrmMain : public ui::Form, public PageHost {
   std::unique_ptr<RentVsBuyPage> rentVsBuy_;
   std::unique_ptr<RefinancingPage> refinancing_;
   std::map<std::string, CalculatorPage*> calculators_;
+  std::unique_ptr<TWebFileInfo> WebFileInfo_;
 };
 
 }  // namespace plenivar

@@ -1,0 +1,216 @@
+#pragma once
+// The update folder: TWebFileInfo finds out whether a newer version of the
+// program exists. It fetches the update-information page through the
+// platform's asynchronous HTTP client, waits for the reply in a modal wait
+// window (the reply's completion closes it), reads the newest version's data
+// from the page's META lines and compares that version with its own. The
+// download dialogue and the update wizard build on this component; the main
+// window owns the one instance and sets it up (web_file_info_settings.h).
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/component.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/http_client.h"
+
+namespace plenivar {
+
+enum class TWfiDateFormat { wfidDFSDate, wfidNone };
+enum class TWfiVersionFormat { wfivBuildNumber, wfivSimpleString };
+enum class TWfiOption {
+  wfioAlwaysOverwrite,
+  wfioDisplayUI,
+  wfioDisplayReadMe,
+  wfioRunUpdate,
+  wfioExitDuringUpdate
+};
+
+// A set of options.
+class TWfiOptions {
+ public:
+  constexpr TWfiOptions() = default;
+  constexpr TWfiOptions(std::initializer_list<TWfiOption> options) {
+    for (TWfiOption option : options) Include(option);
+  }
+  constexpr bool Contains(TWfiOption option) const { return (bits_ & Bit(option)) != 0; }
+  constexpr TWfiOptions& Include(TWfiOption option) {
+    bits_ |= Bit(option);
+    return *this;
+  }
+  constexpr TWfiOptions& Exclude(TWfiOption option) {
+    bits_ &= ~Bit(option);
+    return *this;
+  }
+  constexpr bool operator==(const TWfiOptions&) const = default;
+
+ private:
+  static constexpr unsigned Bit(TWfiOption option) { return 1u << static_cast<unsigned>(option); }
+  unsigned bits_ = 0;
+};
+
+// The names of the META lines to read; an empty name reads nothing.
+struct TWfiTags {
+  std::string AuthorTag;
+  std::string AuthorEMailTag;
+  std::string DateTag;
+  std::string DownloadTag;
+  std::string ProductNameTag;
+  std::string ReadMeTag;
+  std::string ReadMeExtTag;
+  std::string RedirectTag;
+  std::string RunParamsTag;
+  std::string VersionTag;
+  bool operator==(const TWfiTags&) const = default;
+};
+
+using TDownloadProgressEvent =
+    std::function<void(ui::Component& sender, int bytesReceived, int fileSize)>;
+
+class TWebFileInfo : public ui::Component {
+ public:
+  // Days since 30 December 1899; 0 stands for no date.
+  using DateTime = double;
+
+  // What a hostile or broken update page can cost: a reply is read up to this
+  // size, a chain of redirect pages is followed this far, and a request that
+  // has not ended after the time limit (milliseconds) is given up.
+  static constexpr std::size_t kMaxReplyBytes = std::size_t{1} << 20;
+  static constexpr int kMaxRedirects = 5;
+  static constexpr int kDefaultTimeLimit = 60000;
+
+  // `owner` lends its font to the built-in windows while UIOwnerFont is on.
+  TWebFileInfo(ui::Application& app, ui::Form* owner = nullptr);
+  ~TWebFileInfo() override;
+
+  // Fetches and reads the update-information page; true when the information
+  // is available. A date text that cannot be converted raises ConvertError.
+  bool GetInfo();
+  // Is ProductVersion newer than CurrentVersion?
+  bool IsNewerVersion() const;
+  // The dotted comparison of IsNewerVersion: each "."-separated part as a
+  // number (not a number counts as 0, a missing part as 0).
+  static bool IsNewerBuildNumber(const std::string& current, const std::string& offered);
+
+  // The page reading of GetInfo.
+  void ParseTags(const std::vector<std::string>& lines);
+  static std::string ExtractContent(const std::string& line);
+  DateTime ParseProductDate(const std::string& text) const;
+
+  // The application exception hook; it stays installed after GetInfo so that
+  // it also covers the downloads that follow.
+  void HookExceptions();
+  void UnhookExceptions();
+  void HandleAppException(ui::Component* sender, std::exception_ptr error);
+
+  // The HTTP client's request-done handler; `error` is 0 when a reply came.
+  void RequestDone(int error);
+  std::unique_ptr<ui::Form> CreateWaitForm(const std::string& text);
+  static std::string FormatThousands(int n);
+
+  // Properties.
+  bool Active() const { return active_; }
+  void SetActive(bool active);
+  const std::string& CurrentVersion() const { return currentVersion_; }
+  void SetCurrentVersion(std::string version) { currentVersion_ = std::move(version); }
+  TWfiDateFormat DateFormat() const { return dateFormat_; }
+  void SetDateFormat(TWfiDateFormat format) { dateFormat_ = format; }
+  const std::string& DownloadURL() const { return downloadURL_; }
+  const std::string& HomeURL() const { return homeURL_; }
+  void SetHomeURL(const std::string& url);
+  TWfiTags& InfoTags() { return infoTags_; }
+  const TWfiTags& InfoTags() const { return infoTags_; }
+  const std::string& LastError() const { return lastError_; }
+  TWfiOptions Options() const { return options_; }
+  void SetOptions(TWfiOptions options);
+  const std::string& ProductName() const { return productName_; }
+  const std::string& ProductAuthor() const { return productAuthor_; }
+  const std::string& ProductAuthorEMail() const { return productAuthorEMail_; }
+  DateTime ProductDate() const { return productDate_; }
+  const std::string& ProductDateStr() const { return productDateStr_; }
+  const std::string& ProductReadMe() const { return productReadMe_; }
+  const std::string& ProductReadMeExt() const { return productReadMeExt_; }
+  const std::string& ProductVersion() const { return productVersion_; }
+  const std::string& ProxyHost() const { return proxyHost_; }
+  void SetProxyHost(std::string host) { proxyHost_ = std::move(host); }
+  int ProxyPort() const { return proxyPort_; }
+  void SetProxyPort(int port) { proxyPort_ = port; }
+  const std::string& RunParams() const { return runParams_; }
+  const ui::Font& GetUIFont();
+  void SetUIFont(const ui::Font& font);
+  bool UIOwnerFont() const { return uiOwnerFont_; }
+  void SetUIOwnerFont(bool ownerFont) { uiOwnerFont_ = ownerFont; }
+  TWfiVersionFormat VersionFormat() const { return versionFormat_; }
+  void SetVersionFormat(TWfiVersionFormat format) { versionFormat_ = format; }
+  TDownloadProgressEvent OnDownloadProgress;
+
+  // The file name part of DownloadURL, which the download proposes.
+  const std::string& DownloadFileName() const { return downloadFileName_; }
+  // Milliseconds a request may run; 0 waits without limit.
+  int TimeLimit() const { return timeLimit_; }
+  void SetTimeLimit(int milliseconds) { timeLimit_ = milliseconds; }
+
+ private:
+  bool FetchPage(const std::string& address);
+  void WaitForRequest();
+  void ReplyData(const char* data, std::size_t size);
+  void CancelRequest(bool timedOut);
+  void ReleaseWaitForm();
+  void ClearProductInfo();
+  void Warn(const std::string& caption, const std::string& text);
+
+  ui::Application& app_;
+  ui::Form* owner_;
+
+  bool active_ = false;
+  std::string currentVersion_;
+  TWfiDateFormat dateFormat_ = TWfiDateFormat::wfidDFSDate;
+  std::string downloadURL_;
+  std::string homeURL_;
+  TWfiTags infoTags_;
+  std::string lastError_;
+  TWfiOptions options_;
+  std::string productName_;
+  std::string productAuthor_;
+  std::string productAuthorEMail_;
+  DateTime productDate_ = 0;
+  std::string productDateStr_;
+  std::string productReadMe_;
+  std::string productReadMeExt_;
+  std::string productVersion_;
+  std::string proxyHost_;
+  int proxyPort_ = 80;
+  std::string runParams_;
+  ui::Font uiFont_;
+  bool uiOwnerFont_ = true;
+  TWfiVersionFormat versionFormat_ = TWfiVersionFormat::wfivBuildNumber;
+  int timeLimit_ = kDefaultTimeLimit;
+
+  std::string redirectURL_;
+  std::string downloadFileName_;
+  std::unique_ptr<ui::Form> waitForm_;
+  // A wait window released by the hook while it was showing goes once its
+  // modal run has returned.
+  std::unique_ptr<ui::Form> retiredWaitForm_;
+  bool waitShowing_ = false;
+
+  bool checking_ = false;
+  bool hooked_ = false;
+  ui::ExceptionHandler rememberedHandler_;
+
+  std::unique_ptr<ui::HttpClient> httpCli_;
+  std::string reply_;
+  bool requestRunning_ = false;
+  int requestError_ = 0;
+  bool replyTooLarge_ = false;
+  bool timedOut_ = false;
+  bool cancelling_ = false;
+};
+
+}  // namespace plenivar

@@ -1,0 +1,186 @@
+// The update check end to end: the real Qt HTTP client against a server the
+// test starts on 127.0.0.1, the wait meeting the request through the event loop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDialog>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "qt/qt_http_client.h"
+#include "qt/qt_services.h"
+#include "support/scripted_services.h"
+#include "update/web_file_info.h"
+#include "update/web_file_info_settings.h"
+
+namespace plenivar {
+namespace {
+
+QByteArray Meta(const std::string& name, const std::string& value) {
+  return QByteArray::fromStdString("<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">");
+}
+
+QByteArray Ok(const QByteArray& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Answers each GET with the reply scripted for its path; 404 for the rest.
+class LocalUpdateServer {
+ public:
+  LocalUpdateServer() {
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+          request->append(socket->readAll());
+          if (!request->contains("\r\n\r\n")) return;
+          const QByteArray path = request->split(' ').value(1);
+          if (path == "/stall") {
+            // Part of a body, then nothing: the client waits for the rest.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<html>");
+            return;
+          }
+          auto reply = replies.find(path.toStdString());
+          socket->write(reply != replies.end()
+                            ? reply->second
+                            : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
+                                         "Connection: close\r\n\r\n"));
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+  }
+  std::map<std::string, QByteArray> replies;
+
+ private:
+  QTcpServer server_;
+};
+
+class WebFileInfoQtTest : public ::testing::Test {
+ protected:
+  WebFileInfoQtTest() : app(services, "/opt/plenivar/plenivar"), info(app) {
+    app.SetTitle("Plenivar");
+    services.httpFactory = [] { return std::make_unique<qt::QtHttpClient>(); };
+    // The wait window is "shown" while the event loop brings the reply.
+    services.onModal = [](ui::Form& form) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return form.IsClosed(); }, 10000))
+          << "the request's end closes the wait window";
+    };
+    ApplyMainWindowSettings(info, "1.0.06");
+  }
+  testing::ScriptedServices services;
+  ui::Application app;
+  LocalUpdateServer server;
+  TWebFileInfo info;
+};
+
+TEST_F(WebFileInfoQtTest, ReadsTheNewestVersionThroughARedirect) {
+  server.replies["/plvr.htm"] =
+      Ok("<html><head>\r\n" + Meta("version", "1.0.05") + "\r\n" +
+         Meta("redirect", server.Url("/current/plvr.htm")) + "\r\n</head></html>\r\n");
+  server.replies["/current/plvr.htm"] =
+      Ok("<html><head>\n" + Meta("name", "Plenivar") + "\n" + Meta("version", "1.0.07") + "\n" +
+         Meta("date", "September 19, 2000") + "\n" + Meta("url", server.Url("/dl/plvr107.exe")) +
+         "\n</head></html>");
+  info.SetHomeURL(server.Url("/plvr.htm"));
+
+  EXPECT_TRUE(info.GetInfo());
+  EXPECT_EQ(info.LastError(), "");
+  EXPECT_EQ(services.modalForms.size(), 2u);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(info.ProductName(), "Plenivar");
+  EXPECT_EQ(info.ProductVersion(), "1.0.07");
+  EXPECT_EQ(info.ProductDateStr(), "September 19, 2000");
+  EXPECT_EQ(info.DownloadFileName(), "plvr107.exe");
+  EXPECT_TRUE(info.IsNewerVersion());
+}
+
+TEST_F(WebFileInfoQtTest, AMissingPageShowsItsStatus) {
+  info.SetHomeURL(server.Url("/gone.htm"));
+  EXPECT_FALSE(info.GetInfo());
+  EXPECT_EQ(info.LastError(), "Not Found");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Plain);
+  EXPECT_EQ(services.messages[0].text, "404");
+}
+
+TEST_F(WebFileInfoQtTest, AnOversizedPageIsCutOffAndFails) {
+  QByteArray body(3 * 1024 * 1024, ' ');
+  body.append(Meta("version", "9.9"));
+  server.replies["/plvr.htm"] = Ok(body);
+  info.SetHomeURL(server.Url("/plvr.htm"));
+  EXPECT_FALSE(info.GetInfo());
+  EXPECT_EQ(info.LastError(), "The update information is larger than 1 MiB.");
+  EXPECT_EQ(info.ProductVersion(), "");
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(WebFileInfoQtTest, NoServerIsAFailureWithItsReason) {
+  std::string closed;
+  {
+    LocalUpdateServer gone;
+    closed = gone.Url("/plvr.htm");
+  }
+  info.SetHomeURL(closed);
+  EXPECT_FALSE(info.GetInfo());
+  EXPECT_FALSE(info.LastError().empty());
+  EXPECT_TRUE(services.messages.empty());
+}
+
+// The program's own services: the wait window is a real dialog that the
+// request's end closes, and its time limit runs on the dialog's timer.
+class WebFileInfoQtWindowTest : public ::testing::Test {
+ protected:
+  WebFileInfoQtWindowTest() : app(services, "/opt/plenivar/plenivar"), info(app) {
+    ApplyMainWindowSettings(info, "1.0.06");
+    // Fails instead of hanging when a dialog stays open.
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+          ADD_FAILURE() << "a dialog stayed open: " << dialog->windowTitle().toStdString();
+          dialog->reject();
+        }
+    });
+    guard.setSingleShot(true);
+    guard.start(15000);
+  }
+  qt::QtServices services;
+  ui::Application app;
+  LocalUpdateServer server;
+  TWebFileInfo info;
+  QTimer guard;
+};
+
+TEST_F(WebFileInfoQtWindowTest, TheReplyClosesTheWaitDialog) {
+  server.replies["/plvr.htm"] =
+      Ok(Meta("redirect", server.Url("/next.htm")) + "\r\n" + Meta("version", "1.0.05"));
+  server.replies["/next.htm"] = Ok(Meta("version", "1.0.07"));
+  info.SetHomeURL(server.Url("/plvr.htm"));
+  EXPECT_TRUE(info.GetInfo());
+  EXPECT_EQ(info.ProductVersion(), "1.0.07");
+  EXPECT_EQ(app.GetCursor(), ui::Cursor::Default);
+}
+
+TEST_F(WebFileInfoQtWindowTest, AStalledServerIsGivenUpAtTheTimeLimit) {
+  info.SetHomeURL(server.Url("/stall"));
+  info.SetTimeLimit(300);
+  EXPECT_FALSE(info.GetInfo());
+  EXPECT_EQ(info.LastError(), "The update server did not answer in time.");
+}
+
+}  // namespace
+}  // namespace plenivar
