@@ -241,6 +241,9 @@ struct FailureCase {
   std::vector<std::string> plainBoxes;
 };
 
+// Test names and failure messages name the case, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
 class FailedFetchTest : public WebFileInfoFetchTest,
                         public ::testing::WithParamInterface<FailureCase> {};
 
