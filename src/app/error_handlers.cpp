@@ -5,6 +5,7 @@
 #include "finance/errors.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "storage/document_file.h"
 
 namespace plenivar {
 
@@ -14,6 +15,17 @@ constexpr const char* kMathErrorText =
     "Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\r"
     "Please try again with reasonable values.";
 constexpr const char* kOtherErrorText = "An unidentified error has occurred.";
+constexpr const char* kBadDocumentText = "This file is not a Plenivar document, or it is damaged.";
+
+bool IsBadDocument(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const DocumentError&) {
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
 
 bool IsMathError(std::exception_ptr error) {
   try {
@@ -30,7 +42,9 @@ bool IsMathError(std::exception_ptr error) {
 void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
   ui::Component& source = sender ? *sender : static_cast<ui::Component&>(*this);
   if (!IsMathError(error)) {
-    Services().ShowMessage(ui::MessageKind::Information, "Information", kOtherErrorText,
+    // A document that cannot be read is the file's fault: the user is told so.
+    Services().ShowMessage(ui::MessageKind::Information, "Information",
+                           IsBadDocument(error) ? kBadDocumentText : kOtherErrorText,
                            ui::MessageButtons::Ok);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
@@ -11,6 +12,7 @@
 #include "calculators/rent_vs_buy_page.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "storage/document_commands.h"
 #include "storage/file_type_registration.h"
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
@@ -22,6 +24,10 @@ namespace plenivar {
 
 TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   BuildWindow();
+  document_ = std::make_unique<DocumentFile>(*this, state_, *memFileContents_, *this);
+  documentCommands_ = std::make_unique<DocumentCommands>(
+      *this, Services(), *document_, Item("mnuFile"), currentFileName_, kProgramCaption);
+  WireDocumentCommands();
   WebFileInfo_ = std::make_unique<TWebFileInfo>(app, this);
   ApplyMainWindowSettings(*WebFileInfo_, kProgramVersion);
   // A second start hands over to the running instance and shows no window.
@@ -83,10 +89,16 @@ void TfrmMain::FormCloseQuery(ui::Component& sender, bool& canClose) {
       Services().ShowMessage(ui::MessageKind::Confirmation, "Confirm",
                              "Save changes to " + currentFileName_, ui::MessageButtons::YesNo);
   // A failed save raises, which abandons the close and reaches the error handler.
-  if (answer == ui::MessageResult::Yes) NotYetAvailable(sender);
+  if (answer == ui::MessageResult::Yes) documentCommands_->btnSaveClick(sender);
 }
 
-void TfrmMain::FormClose(ui::Component&, ui::CloseAction& action) {
+void TfrmMain::FormClose(ui::Component& sender, ui::CloseAction& action) {
+  // The recently-used list goes back to the registry; a refusal must not keep the window open.
+  try {
+    documentCommands_->SaveRecentFiles();
+  } catch (...) {
+    App().HandleException(&sender, std::current_exception());
+  }
   Services().Help(App().HelpFile(), ui::HelpCommand::Quit, 0);
   state_.PPCMortgage.reset();
   state_.AmortMortgage.reset();
@@ -95,6 +107,31 @@ void TfrmMain::FormClose(ui::Component&, ui::CloseAction& action) {
 
 void TfrmMain::RepaintMainWindow() {
   Repaint();
+}
+
+std::string TfrmMain::VisiblePageName() const {
+  return nbkMain_->ActivePageName();
+}
+void TfrmMain::CalcAmortization(ui::Component& sender) {
+  amortization_->CalcAmortization(sender);
+}
+void TfrmMain::ChooseLoanSpreadCalculator(ui::Component& sender) {
+  loanSpread_->ChooseLoanSpreadCalculator(sender);
+}
+
+void TfrmMain::WireDocumentCommands() {
+  auto open = [this](ui::Component& s) { documentCommands_->btnOpenClick(s); };
+  auto save = [this](ui::Component& s) { documentCommands_->btnSaveClick(s); };
+  Get<ui::Button>("btnOpen").OnClick = open;
+  Item("mnuFileOpen").OnClick = open;
+  Get<ui::Button>("btnSave").OnClick = save;
+  Item("mnuFileSave").OnClick = save;
+  Item("mnuFileClose").OnClick = [this](ui::Component& s) {
+    documentCommands_->mnuFileCloseClick(s);
+  };
+  Item("mnuFileSaveAs").OnClick = [this](ui::Component& s) {
+    documentCommands_->mnuFileSaveAsClick(s);
+  };
 }
 
 void TfrmMain::RunStartUpStep(ui::Component& sender, const std::function<void()>& step) {
@@ -111,8 +148,6 @@ void TfrmMain::mnuPreferencesSetValuesClick(ui::Component&) {
 }
 
 // The parts of the program that later plug into these.
-void TfrmMain::ResetAllToZero(ui::Component&) {}
-void TfrmMain::ResetAllToSamples(ui::Component&) {}
 void TfrmMain::NotYetAvailable(ui::Component&) {}
 
 }  // namespace plenivar

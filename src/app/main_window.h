@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/notebook.h"
+#include "storage/document_file.h"
 
 namespace plenivar {
 
@@ -24,7 +25,10 @@ class QuickCalculatorsPage;
 class AmortizationPage;
 class LoanSpreadPage;
 class MortgageQualifierPage;
+class ClosingCostsPage;
 class TWebFileInfo;
+class DocumentFile;
+class DocumentCommands;
 class PrepaymentPage;
 class BiweeklyPage;
 class HomeSellersProceedsPage;
@@ -35,7 +39,7 @@ inline constexpr const char* kProgramCaption = "Plenivar, 1.0.06";
 inline constexpr const char* kProgramVersion = "1.0.06";
 inline constexpr const char* kWelcomeText = " Welcome to Plenivar by Quellstone Software, LLC!";
 
-class TfrmMain : public ui::Form, public PageHost {
+class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
  public:
   explicit TfrmMain(ui::Application& app);
   ~TfrmMain() override;
@@ -89,6 +93,12 @@ class TfrmMain : public ui::Form, public PageHost {
   void MnuFilePageSetupClick(ui::Component& sender);
   void HelpKeyPressed(ui::Component& sender);
 
+  // DocumentHost.
+  std::string VisiblePageName() const override;
+  void CalcAmortization(ui::Component& sender) override;
+  void ChooseLoanSpreadCalculator(ui::Component& sender) override;
+  DocumentCommands& Documents() const { return *documentCommands_; }
+
   // PageHost.
   void RepaintMainWindow() override;
   ui::Application& App() override { return Form::App(); }
@@ -109,6 +119,7 @@ class TfrmMain : public ui::Form, public PageHost {
   LoanSpreadPage& LoanSpread() const { return *loanSpread_; }
   TWebFileInfo& WebFileInfo() const { return *WebFileInfo_; }
   MortgageQualifierPage& MortgageQualifier() const { return *mortgageQualifier_; }
+  ClosingCostsPage& ClosingCosts() const { return *closingCosts_; }
   PrepaymentPage& Prepayment() const { return *prepayment_; }
   BiweeklyPage& Biweekly() const { return *biweekly_; }
   HomeSellersProceedsPage& HomeSellersProceeds() const { return *homeSellersProceeds_; }
@@ -136,6 +147,7 @@ class TfrmMain : public ui::Form, public PageHost {
   void OpenHelp(ui::HelpCommand command, int context);
 
   void RunStartUpStep(ui::Component& sender, const std::function<void()>& step);
+  void WireDocumentCommands();
   void mnuPreferencesSetValuesClick(ui::Component& sender);
 
   // Hooks of the subsystems built on this window; each does nothing until its part exists.
@@ -167,6 +179,7 @@ class TfrmMain : public ui::Form, public PageHost {
   std::unique_ptr<AmortizationPage> amortization_;
   std::unique_ptr<LoanSpreadPage> loanSpread_;
   std::unique_ptr<MortgageQualifierPage> mortgageQualifier_;
+  std::unique_ptr<ClosingCostsPage> closingCosts_;
   std::unique_ptr<PrepaymentPage> prepayment_;
   std::unique_ptr<BiweeklyPage> biweekly_;
   std::unique_ptr<HomeSellersProceedsPage> homeSellersProceeds_;
@@ -174,6 +187,8 @@ class TfrmMain : public ui::Form, public PageHost {
   std::unique_ptr<RefinancingPage> refinancing_;
   std::map<std::string, CalculatorPage*> calculators_;
   std::unique_ptr<TWebFileInfo> WebFileInfo_;
+  std::unique_ptr<DocumentFile> document_;
+  std::unique_ptr<DocumentCommands> documentCommands_;
 };
 
 }  // namespace plenivar

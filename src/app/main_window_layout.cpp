@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
@@ -312,6 +313,7 @@ void TfrmMain::BuildCalculators() {
   amortization_ = std::make_unique<AmortizationPage>(page("Amort"), *this, state_);
   loanSpread_ = std::make_unique<LoanSpreadPage>(page("LS"), *this, state_);
   mortgageQualifier_ = std::make_unique<MortgageQualifierPage>(page("MQ"), *this, state_);
+  closingCosts_ = std::make_unique<ClosingCostsPage>(page("ECC"), *this, state_);
   prepayment_ = std::make_unique<PrepaymentPage>(page("PPC"), *this, state_);
   biweekly_ = std::make_unique<BiweeklyPage>(page("BW"), *this, state_);
   homeSellersProceeds_ = std::make_unique<HomeSellersProceedsPage>(page("HSP"), *this, state_);
@@ -320,7 +322,7 @@ void TfrmMain::BuildCalculators() {
   for (CalculatorPage* calculator : std::initializer_list<CalculatorPage*>{
            quickCalculators_.get(), amortization_.get(), loanSpread_.get(),
            mortgageQualifier_.get(), refinancing_.get(), rentVsBuy_.get(),
-           homeSellersProceeds_.get(), biweekly_.get(), prepayment_.get()})
+           homeSellersProceeds_.get(), biweekly_.get(), prepayment_.get(), closingCosts_.get()})
     calculators_[calculator->PageName()] = calculator;
   // Each page carries its help context; the menu page inherits the notebook's.
   constexpr std::pair<const char*, int> kContexts[] = {

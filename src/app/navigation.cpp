@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/popup_calculator.h"
 #include "calculators/amortization_page.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/loan_spread_page.h"
 #include "platform/application.h"
 #include "platform/choice_controls.h"
@@ -115,8 +116,8 @@ void TfrmMain::EnterCalculator(const Destination& d, ui::Component& sender) {
     FocusByName(d.focus);
     amortization_->CalcAmortization(sender);
   } else if (page == "ECC") {
-    // Closing costs come with their own page; until then its focus rule alone applies.
-    FocusByName(d.focus);
+    // The cached qualifying ratios, the focus by the locks, then the calculation.
+    closingCosts_->EnterPage(sender);
   } else {
     FocusByName(d.focus);
   }

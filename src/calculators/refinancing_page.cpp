@@ -137,6 +137,7 @@ void RefinancingPage::BuildFeePanel() {
   pnlClosingCosts_ = &Form().Add<ui::Panel>(&GetPage(), "pnlClosingCosts");
   pnlClosingCosts_->SetBounds(80, 28, 420, 340);
   pnlClosingCosts_->SetBevel(ui::Bevel::Raised);
+  pnlClosingCosts_->SetColor(ui::Color::BtnFace);  // covers the fields it lies over
   pnlClosingCosts_->SetTabOrder(100);
   pnlClosingCosts_->Hide();
 

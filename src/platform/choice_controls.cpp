@@ -64,7 +64,8 @@ void RadioGroup::SetItemIndex(int index) {
   if (index == itemIndex_) return;
   itemIndex_ = index;
   Changed(Property::ItemIndex);
-  if (OnClick) OnClick(*this);
+  // Clearing the choice checks no item, so nothing is clicked.
+  if (index >= 0 && OnClick) OnClick(*this);
 }
 
 void RadioGroup::UserSelect(int index) {

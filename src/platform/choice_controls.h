@@ -40,7 +40,7 @@ class RadioGroup : public Control {
   const std::vector<std::string>& Items() const { return items_; }
   int Columns() const { return columns_; }
   int ItemIndex() const { return itemIndex_; }
-  // From code: a different item runs OnClick; the same item runs nothing.
+  // From code: a different item runs OnClick; the same item, or none (-1), runs nothing.
   void SetItemIndex(int index);
   // A user's pick of an item (the focus moves to the group first).
   void UserSelect(int index);

@@ -131,6 +131,28 @@ void PaintExit(QPainter& p) {
   p.drawPolyline(QPolygonF({QPointF(12.5, 5.5), QPointF(15, 8), QPointF(12.5, 10.5)}));
 }
 
+// A padlock, closed when the field is computed and open when it is typed.
+void PaintPadlock(QPainter& p, bool open) {
+  p.setPen(QPen(QColor(90, 90, 90), 1.6));
+  p.setBrush(Qt::NoBrush);
+  const qreal lift = open ? 2.5 : 0;
+  p.drawArc(QRectF(4.5, 1.5 - lift, 7, 8), 0, 180 * 16);
+  p.drawLine(QPointF(4.5, 5.5 - lift), QPointF(4.5, open ? 4 : 7.5));
+  p.drawLine(QPointF(11.5, 5.5 - lift), QPointF(11.5, 7.5));
+  p.setPen(Ink());
+  p.setBrush(QColor(220, 170, 40));
+  p.drawRect(QRectF(3, 7.5, 10, 7));
+  p.setBrush(Ink().color());
+  p.drawEllipse(QRectF(7.2, 9.8, 1.6, 1.6));
+}
+
+void PaintLock(QPainter& p) {
+  PaintPadlock(p, false);
+}
+void PaintUnlock(QPainter& p) {
+  PaintPadlock(p, true);
+}
+
 struct Picture {
   QSize size;
   Painter paint;
@@ -147,6 +169,8 @@ const std::map<std::string, Picture>& Pictures() {
       {"update", {QSize(16, 16), PaintUpdate}},
       {"help", {QSize(16, 16), PaintHelp}},
       {"exit", {QSize(16, 16), PaintExit}},
+      {"lock", {QSize(16, 16), PaintLock}},
+      {"unlock", {QSize(16, 16), PaintUnlock}},
   };
   return pictures;
 }

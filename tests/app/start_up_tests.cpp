@@ -71,7 +71,9 @@ TEST_F(StartUpTest, ABadIniValueIsReportedAndStartUpGoesOn) {
   TfrmMain& main = Start();
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text, "'abc' is not a valid floating point value");
-  EXPECT_EQ(main.State().RatiosLocked, 0) << "a failed read leaves the lock flags unset";
+  // The read stopped at the bad key: what follows it keeps the window's zero.
+  EXPECT_DOUBLE_EQ(main.State().DebtRatio, 0);
+  EXPECT_DOUBLE_EQ(main.State().PmiRateTable[0], 0);
   EXPECT_TRUE(main.PrintingAllowed());
   EXPECT_NE(main.State().AmortMortgage, nullptr);
 }

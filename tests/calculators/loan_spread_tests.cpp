@@ -526,8 +526,10 @@ TEST_F(LoanSpreadTest, WithNoModeSelectedTheOldModeBuildsOnceAndThenNothing) {
   Sample();
   PickMode(2);
   grid().UserMouseMove(1, 1);
-  ls().rgCalculate().SetItemIndex(-1);
-  // The looks stay; the grid is cleaned and built in the old mode, which takes the missing index.
+  ls().rgCalculate().SetItemIndex(-1);  // clearing the choice clicks nothing
+  EXPECT_EQ(state.LoanSpreadMode, 2);
+  // The looks stay; the next build runs in the old mode, which takes the missing index.
+  Build();
   EXPECT_TRUE(ls().edtInterest().ReadOnly());
   EXPECT_FALSE(ls().rgInterest().Visible());
   EXPECT_EQ(Cell(0, 0), " Loan / Pmt");

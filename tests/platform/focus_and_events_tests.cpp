@@ -154,8 +154,12 @@ TEST_F(KitTest, RadioGroupRunsItsClickOnlyWhenCodeChangesTheItem) {
   group.SetItemIndex(0);
   group.SetItemIndex(2);
   EXPECT_EQ(clicks, 2);
-  group.UserSelect(2);
+  group.SetItemIndex(-1);
   EXPECT_EQ(clicks, 2);
+  group.SetItemIndex(2);
+  EXPECT_EQ(clicks, 3);
+  group.UserSelect(2);
+  EXPECT_EQ(clicks, 3);
   EXPECT_EQ(form.ActiveControl(), &group);
 }
 

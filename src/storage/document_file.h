@@ -1,0 +1,84 @@
+#pragma once
+// The document file (*.plv): the values of all ten calculators, the value-set
+// flag and the cached general preferences, 184 lines of 8-bit text with CR LF
+// between them. The writer and the reader follow the table of
+// document_lines.h and find the fields on the main form by name; the text
+// passes through the main window's hidden memo memFileContents.
+#include <cstddef>
+#include <string>
+
+#include "calculators/calculator_state.h"
+#include "finance/errors.h"
+#include "platform/basic_controls.h"
+#include "platform/form.h"
+#include "platform/regional_settings.h"
+
+namespace plenivar {
+
+// What reading a document asks of the main window once every value is in place.
+class DocumentHost {
+ public:
+  virtual ~DocumentHost() = default;
+  // The name of the page nbkMain shows ("Amort", "LS", ...).
+  virtual std::string VisiblePageName() const = 0;
+  // The Loan Amortizations calculation, run when that page is showing.
+  virtual void CalcAmortization(ui::Component& sender) = 0;
+  // The Loan Spread table build, run when that page is showing.
+  virtual void ChooseLoanSpreadCalculator(ui::Component& sender) = 0;
+};
+
+// A document line that cannot be read, or a value a document cannot hold. It
+// is a ConvertError, so the application-wide handler shows its general message.
+class DocumentError : public ConvertError {
+ public:
+  DocumentError(int line, const std::string& message) : ConvertError(message), line_(line) {}
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// A document is a few kilobytes; anything far larger is not one.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
+
+class DocumentFile {
+ public:
+  // The form holds the named controls; `buffer` is memFileContents.
+  DocumentFile(ui::Form& form, CalculatorState& state, ui::Memo& buffer, DocumentHost& host);
+
+  // Replaces the buffer's lines with the document of the current values. A
+  // value no document could give back (not finite, a month text with a line
+  // break) throws DocumentError and leaves the buffer as it was.
+  void WriteDocument(const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
+
+  // Checks all 184 lines of the buffer first: a missing control, a line that is
+  // not of its type or a number beyond the double range throws before any
+  // value changes. Then applies the lines, sets the eight lock flags, selects
+  // the Loan Spread choice (whose click handler rebuilds that table), and
+  // recalculates the "Amort" or "LS" page when it is the one showing.
+  void ReadDocument(ui::Component& sender,
+                    const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
+
+  // Replaces the buffer with the file's lines (any line break ends a line).
+  // Throws std::runtime_error when the file cannot be read or is larger than
+  // kMaxDocumentBytes; the buffer then keeps its text.
+  void LoadFile(const std::string& path);
+  // Writes the buffer's lines with CR LF between them and none after the last,
+  // replacing the file only once the new text is complete on disk. Throws
+  // std::runtime_error "Unable to write to <path>"; the old file stays whole.
+  void SaveFile(const std::string& path) const;
+
+  ui::Memo& Buffer() const { return buffer_; }
+
+ private:
+  struct Target;
+  struct Targets;
+  Targets Resolve() const;
+
+  ui::Form& form_;
+  CalculatorState& state_;
+  ui::Memo& buffer_;
+  DocumentHost& host_;
+};
+
+}  // namespace plenivar

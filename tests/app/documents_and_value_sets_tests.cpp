@@ -1,0 +1,99 @@
+// Whole-program resets and documents on the real main window, with every
+// calculator page on it.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/main_window.h"
+#include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/loan_spread_page.h"
+#include "calculators/mortgage_qualifier_page.h"
+#include "calculators/rent_vs_buy_page.h"
+#include "main_window_fixture.h"
+#include "platform/choice_controls.h"
+
+namespace plenivar::testing {
+namespace {
+
+class DocumentsTest : public MainWindowTest {
+ protected:
+  DocumentsTest() {
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("plenivar-docs-") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  ~DocumentsTest() override { std::filesystem::remove_all(folder); }
+  std::string Path(const char* name) const { return (folder / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void SaveAs(const std::string& path) {
+    services.saveAnswers.push_back(path);
+    Click("mnuFileSaveAs");
+  }
+  void Open(const std::string& path) {
+    services.openAnswers.push_back(path);
+    Click("mnuFileOpen");
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(DocumentsTest, ADocumentSavedAfterStartUpHoldsZerosAndJanuary) {
+  SaveAs(Path("zero.plv"));
+  const std::string text = Read(Path("zero.plv"));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  ASSERT_EQ(lines.size(), 184u);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i], i == 147 ? "January" : "0") << "line " << i;
+  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06 - zero.plv");
+  EXPECT_EQ(main().CurrentFileName(), Path("zero.plv"));
+}
+
+TEST_F(DocumentsTest, SamplesSurviveASaveAResetAndAnOpen) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  EXPECT_EQ(main().State().ValueSet, 0) << "the reset of all to samples keeps the value set";
+  EXPECT_TRUE(main().PrintingAllowed()) << "the spread table's build turns printing on";
+  SaveAs(Path("samples.plv"));
+  Click("mnuResetAllZero");
+  EXPECT_DOUBLE_EQ(main().RentVsBuy().edtRVBGain().AsFloat(), 0);
+  EXPECT_EQ(main().HomeSellersProceeds().cbHSPClosingMonth().Text(), "January");
+  EXPECT_DOUBLE_EQ(main().MortgageQualifier().edtCalculatedHousingRatio().AsFloat(), 19)
+      << "not stored, not reset to zero";
+
+  Open(Path("samples.plv"));
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_DOUBLE_EQ(main().RentVsBuy().edtRVBGain().AsFloat(), 68743.51);
+  EXPECT_EQ(main().HomeSellersProceeds().cbHSPClosingMonth().Text(), "July");
+  EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), 100000);
+  EXPECT_EQ(main().CurrentFileName(), Path("samples.plv"));
+}
+
+TEST_F(DocumentsTest, ADamagedDocumentIsRefusedWholeWithAClearMessage) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  SaveAs(Path("good.plv"));
+  std::string text = Read(Path("good.plv"));
+  text.replace(text.rfind("\r\n") + 2, std::string::npos, "not a number");
+  std::ofstream(Path("bad.plv"), std::ios::binary) << text;
+  Click("mnuResetAllZero");
+  main().SetCurrentFileName("");
+
+  Open(Path("bad.plv"));
+  EXPECT_EQ(services.MessageTexts(),
+            (std::vector<std::string>{"This file is not a Plenivar document, or it is damaged."}));
+  EXPECT_DOUBLE_EQ(main().RentVsBuy().edtRVBGain().AsFloat(), 0)
+      << "nothing of the file was applied";
+  EXPECT_EQ(main().CurrentFileName(), "");
+}
+
+}  // namespace
+}  // namespace plenivar::testing

@@ -1,0 +1,106 @@
+#pragma once
+// The closing-cost page as start-up leaves it: all lock flags set, the INI
+// defaults cached, the page showing; errors collected as the event loop
+// would hand them on; a temporary program folder for PLVR.INI.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "calculators/closing_costs_page.h"
+#include "finance/errors.h"
+#include "page_fixture.h"
+#include "platform/regional_settings.h"
+
+namespace plenivar::testing {
+
+class ClosingCostsTest : public PageTest<ClosingCostsPage> {
+ protected:
+  ClosingCostsTest() {
+    ui::SetCurrentRegionalSettings(ui::RegionalSettings::UnitedStates());
+    state.HousingRatio = 28;
+    state.DebtRatio = 36;
+    state.PmiRateTable = {0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
+    state.EscrowMonthDefaults = {15, 3, 12, 2};
+    for (std::int32_t* flag :
+         {&state.RatiosLocked, &state.PurchasePriceLocked, &state.DownPaymentLocked,
+          &state.LoanAmountLocked, &state.TitleInsuranceLocked, &state.SpareLockFlag,
+          &state.StateTransferTaxLocked, &state.PmiReserveLocked})
+      *flag = 1;
+    char pattern[] = "/tmp/plenivar_ecc_XXXXXX";
+    folder = mkdtemp(pattern);
+    host.programFolder = folder + "/";
+    Make("ECC");
+    app.SetExceptionHandler(
+        [this](ui::Component*, std::exception_ptr error) { escaped.push_back(error); });
+  }
+  ~ClosingCostsTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  ClosingCostsPage& ecc() { return *page; }
+  std::string IniPath() const { return folder + "/PLVR.INI"; }
+  std::string IniText() const {
+    std::ifstream in(IniPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void WriteIni(const std::string& text) const {
+    std::ofstream(IniPath(), std::ios::binary) << text;
+  }
+
+  void Click(ui::Button& button) {
+    Dispatch(button, [&] { button.Click(); });
+  }
+  // Focus on a field (result fields too) and Tab away from it.
+  void Leave(ui::PictureField& field) {
+    Dispatch(field, [&] {
+      form.SetFocus(field);
+      form.SelectNext();
+    });
+  }
+  void Calc() {
+    Dispatch(form, [&] { ecc().CalcECC(form); });
+  }
+  void ResetTo(std::int32_t valueSet) {
+    state.ValueSet = valueSet;
+    Dispatch(form, [&] { ecc().ResetECC(form); });
+  }
+
+  // The worked example of the qualification case.
+  void TypeWorkedExample(double percent, double rate = 7) {
+    ecc().edtECCIncome().SetAsFloat(4000);
+    ecc().edtECCDebt().SetAsFloat(450);
+    ecc().edtEccInterest().SetAsFloat(rate);
+    ecc().edtEccTerm().SetAsInteger(30);
+    ecc().edtECCTax().SetAsFloat(1800);
+    ecc().edtECCInsurance().SetAsFloat(360);
+    ecc().edtECCAssociationFee().SetAsFloat(0);
+    ecc().edtEccHousingRatio().SetAsFloat(28);
+    ecc().edtEccDebtRatio().SetAsFloat(36);
+    ecc().edtEccDownPaymentPercent().SetAsFloat(percent);
+  }
+
+  bool EscapedKind(std::size_t index, bool (*test)(const std::exception&)) {
+    try {
+      std::rethrow_exception(escaped.at(index));
+    } catch (const std::exception& error) {
+      return test(error);
+    }
+  }
+  bool IsMathError(std::size_t index) {
+    return EscapedKind(index, [](const std::exception& e) {
+      return dynamic_cast<const MathError*>(&e) != nullptr;
+    });
+  }
+
+  std::string folder;
+  std::vector<std::exception_ptr> escaped;
+};
+
+}  // namespace plenivar::testing
