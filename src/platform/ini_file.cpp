@@ -1,16 +1,13 @@
 #include "platform/ini_file.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
+#include "platform/text_file.h"
+
 #if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
 #endif
 
 #include "finance/errors.h"
@@ -97,55 +94,18 @@ void CheckText(std::string_view text, const char* what) {
     throw std::invalid_argument(std::string("line break in an INI ") + what);
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-std::string TemporaryName(const std::string& path) {
-  std::random_device device;
-  std::uniform_int_distribution<unsigned> digit(0, 15);
-  std::string suffix = ".tmp";
-  for (int i = 0; i < 8; ++i) suffix.push_back("0123456789abcdef"[digit(device)]);
-  return path + suffix;
-}
-
-bool WriteWhole(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fflush(file) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-  // On disk before the rename, so a crash cannot leave an empty file in its place.
-  ok = ::fsync(::fileno(file)) == 0 && ok;
-#endif
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
-}
+// A profile file larger than this is no profile file.
+constexpr std::size_t kMaxIniBytes = 1 << 20;
 
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::error_code error;
-  const auto status = fs::status(path_, error);
-  if (!fs::exists(status)) return;
+  if (!fs::exists(fs::status(path_, error))) return;
   // A file that exists but cannot be read must not pass for an empty one: a
   // later Flush would replace it with only the keys written since.
-  std::ifstream in;
-  if (!fs::is_directory(status)) in.open(path_, std::ios::binary);
-  if (!in.is_open()) throw std::runtime_error("Unable to read " + path_);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw std::runtime_error("Unable to read " + path_);
+  lines_ = SplitLines(ReadWholeFile(path_, kMaxIniBytes));
   exists_ = true;
-  lines_ = SplitLines(text);
 }
 
 std::optional<std::string> IniFile::ReadString(const std::string& section,
@@ -209,40 +169,9 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, s
 }
 
 void IniFile::Flush() {
-  const std::runtime_error failure("Unable to write to " + path_);
-  // A symbolic link keeps naming the file it names: that file is the one replaced.
-  std::error_code statusError;
-  std::string target = path_;
-  if (fs::is_symlink(fs::symlink_status(path_, statusError))) {
-    target = fs::weakly_canonical(path_, statusError).string();
-    if (statusError) throw failure;
-  }
-  const auto old = fs::status(target, statusError);
-  const bool replacing = fs::exists(old);
-  if (replacing) {
-    // A read-only file stays as it is, although its folder would allow the rename.
-    constexpr auto kWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (!fs::is_regular_file(old) || (old.permissions() & kWrite) == fs::perms::none) throw failure;
-  }
-
-  std::string text;
-  for (const auto& line : lines_) {
-    text += line;
-    text += "\r\n";
-  }
-  const std::string temporary = TemporaryName(target);
-  std::error_code error;
-  if (!WriteWhole(temporary, text)) {
-    fs::remove(temporary, error);
-    throw failure;
-  }
-  if (replacing) fs::permissions(temporary, old.permissions(), error);
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
-    throw failure;
-  }
+  std::string text = JoinLines(lines_);
+  if (!lines_.empty()) text += "\r\n";
+  WriteWholeFile(path_, text);
   exists_ = true;
 }
 
