@@ -7,9 +7,6 @@
 
 #include "platform/text_file.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#endif
-
 #include "finance/errors.h"
 #include "platform/number_format.h"
 
