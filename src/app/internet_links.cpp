@@ -5,6 +5,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "platform/services.h"
+#include "update/update_wizard.h"
 
 namespace plenivar {
 
@@ -33,6 +34,10 @@ void TfrmMain::FollowLink(const std::string& labelName) {
   // As a click on the label: the shell opens the address; a failure only beeps.
   if (!link.Url().empty() && !Services().ShellOpen(link.Url())) Services().Beep();
   if (link.OnClick) link.OnClick(link);
+}
+
+void TfrmMain::ShowUpdate(ui::Component&) {
+  plenivar::ShowUpdate(App(), *WebFileInfo_);
 }
 
 void TfrmMain::mnuInternetWebHomeClick(ui::Component&) {

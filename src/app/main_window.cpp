@@ -12,6 +12,8 @@
 #include "calculators/rent_vs_buy_page.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "reports/print_command.h"
+#include "reports/report_forms.h"
 #include "storage/document_commands.h"
 #include "storage/file_type_registration.h"
 #include "storage/ini_path.h"
@@ -28,6 +30,7 @@ TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   documentCommands_ = std::make_unique<DocumentCommands>(
       *this, Services(), *document_, Item("mnuFile"), currentFileName_, kProgramCaption);
   WireDocumentCommands();
+  WirePrinting();
   WebFileInfo_ = std::make_unique<TWebFileInfo>(app, this);
   ApplyMainWindowSettings(*WebFileInfo_, kProgramVersion);
   // A second start hands over to the running instance and shows no window.
@@ -117,6 +120,17 @@ void TfrmMain::CalcAmortization(ui::Component& sender) {
 }
 void TfrmMain::ChooseLoanSpreadCalculator(ui::Component& sender) {
   loanSpread_->ChooseLoanSpreadCalculator(sender);
+}
+
+void TfrmMain::WirePrinting() {
+  reportForms_ = std::make_unique<reports::ReportForms>(*this, state_);
+  printCommand_ = std::make_unique<reports::PrintCommand>(*this, state_, *reportForms_);
+  auto print = [this](ui::Component& s) { printCommand_->Print(s); };
+  btnPrint_->OnClick = print;
+  Item("MnuFilePrint").OnClick = print;
+  Item("MnuFilePrintSetup").OnClick = [this](ui::Component& s) {
+    printCommand_->MnuFilePrintSetupClick(s);
+  };
 }
 
 void TfrmMain::WireDocumentCommands() {

@@ -28,6 +28,10 @@ class MortgageQualifierPage;
 class ClosingCostsPage;
 class TWebFileInfo;
 class DocumentFile;
+namespace reports {
+class ReportForms;
+class PrintCommand;
+}  // namespace reports
 class DocumentCommands;
 class PrepaymentPage;
 class BiweeklyPage;
@@ -71,6 +75,9 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   void mnuResetSamplesClick(ui::Component& sender);
   void mnuResetAllSamplesClick(ui::Component& sender);
 
+  // The update wizard.
+  void ShowUpdate(ui::Component& sender);
+
   // The Internet menu's links.
   void mnuInternetWebHomeClick(ui::Component& sender);
   void mnuInternetWebFreewareClick(ui::Component& sender);
@@ -98,6 +105,8 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   void CalcAmortization(ui::Component& sender) override;
   void ChooseLoanSpreadCalculator(ui::Component& sender) override;
   DocumentCommands& Documents() const { return *documentCommands_; }
+  reports::ReportForms& Reports() const { return *reportForms_; }
+  reports::PrintCommand& Printing() const { return *printCommand_; }
 
   // PageHost.
   void RepaintMainWindow() override;
@@ -148,6 +157,7 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
 
   void RunStartUpStep(ui::Component& sender, const std::function<void()>& step);
   void WireDocumentCommands();
+  void WirePrinting();
   void mnuPreferencesSetValuesClick(ui::Component& sender);
 
   // Hooks of the subsystems built on this window; each does nothing until its part exists.
@@ -189,6 +199,8 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   std::unique_ptr<TWebFileInfo> WebFileInfo_;
   std::unique_ptr<DocumentFile> document_;
   std::unique_ptr<DocumentCommands> documentCommands_;
+  std::unique_ptr<reports::ReportForms> reportForms_;
+  std::unique_ptr<reports::PrintCommand> printCommand_;
 };
 
 }  // namespace plenivar

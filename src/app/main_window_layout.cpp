@@ -131,7 +131,8 @@ void TfrmMain::BuildButtonBar() {
   btnReset_->SetEnabled(false);
   AddBarButton("btnPopupCalculator", 104, "Display Popup Calculator ...", "calculator",
                [this](ui::Component& s) { ShowPopupCalculator(s); });
-  AddBarButton("btnUpdate", 129, "Check for New Version ...", "update", later);
+  AddBarButton("btnUpdate", 129, "Check for New Version ...", "update",
+               [this](ui::Component& s) { ShowUpdate(s); });
   AddBarButton("btnHelp", 154, "Display Help ...", "help",
                [this](ui::Component& s) { btnHelpClick(s); });
   btnCalculators_ = &Add<ui::Button>(pnlButtonBar_, "btnCalculators", "Calculator &Menu",
@@ -230,7 +231,7 @@ void TfrmMain::BuildMenus() {
   Wire(mail.Add("ContactTechSupport1", "Contact &Tech Support"),
        &TfrmMain::mnuInternetEmailSupportClick);
   internet.AddSeparator("N7");
-  Wire(internet.Add("mnuInternetUpdate", "Check for &New Version ..."), later);
+  Wire(internet.Add("mnuInternetUpdate", "Check for &New Version ..."), &TfrmMain::ShowUpdate);
 
   auto& prefs = MnuMain_->Add("mnuPreferences", "&Preferences");
   prefs.SetVisible(false);

@@ -65,4 +65,9 @@ void Application::ProcessMessages() {
   services_.ProcessMessages();
 }
 
+void Application::Terminate() {
+  terminated_ = true;
+  if (OnTerminate) OnTerminate();
+}
+
 }  // namespace plenivar::ui

@@ -56,7 +56,9 @@ class Application {
   std::function<void(Cursor)> OnCursorChanged;
 
   void ProcessMessages();
-  void Terminate() { terminated_ = true; }
+  // Ends the program: the event loop stops without closing the windows' questions.
+  void Terminate();
+  std::function<void()> OnTerminate;
   bool Terminated() const { return terminated_; }
 
  private:

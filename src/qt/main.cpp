@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   plenivar::qt::FormRenderer window(program.MainWindow());
   services.onActivateRequest = [&window] { window.BringToFront(); };
   window.onFormClosed = [] { QCoreApplication::quit(); };
+  app.OnTerminate = [] { QCoreApplication::quit(); };
   window.Show();
   return qapp.exec();
 }

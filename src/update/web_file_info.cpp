@@ -9,6 +9,7 @@
 #include "platform/number_format.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "update/web_dl_progress.h"
 
 namespace plenivar {
 
@@ -28,6 +29,9 @@ constexpr const char* kBadRedirectText =
     "The update page redirects to an address that is not a web address.";
 constexpr const char* kTooManyRedirectsText = "Too many redirections";
 constexpr const char* kNoClientText = "No HTTP client is available.";
+constexpr const char* kDownloadTooLargeText = "The update file is larger than 200 MiB.";
+constexpr const char* kDownloadStalledText = "The update server stopped sending the file.";
+constexpr const char* kWriteFailedText = "The update file could not be written to the disk.";
 
 // Only a to z change, whatever the bytes around them.
 std::string AsciiUpper(std::string_view text) {
@@ -98,6 +102,8 @@ TWebFileInfo::~TWebFileInfo() {
   httpCli_.reset();
   waitForm_.reset();
   retiredWaitForm_.reset();
+  progressForm_.reset();
+  retiredProgressForm_.reset();
 }
 
 bool TWebFileInfo::GetInfo() {
@@ -277,14 +283,20 @@ void TWebFileInfo::RequestDone(int error) {
   requestRunning_ = false;
   requestError_ = error;
   lastError_ = error != 0 ? httpCli_->ReasonPhrase() : std::string();
-  if (replyTooLarge_ || timedOut_) {
+  if (replyTooLarge_ || timedOut_ || writeFailed_) {
     if (requestError_ == 0) requestError_ = -1;
-    lastError_ = replyTooLarge_ ? kTooLargeText : kTimedOutText;
+    if (downloading_)
+      lastError_ = writeFailed_     ? kWriteFailedText
+                   : replyTooLarge_ ? kDownloadTooLargeText
+                                    : kDownloadStalledText;
+    else
+      lastError_ = replyTooLarge_ ? kTooLargeText : kTimedOutText;
   }
   if (error != 0 && lastError_.empty())
     lastError_ = "Request failed (" + std::to_string(error) + ")";
   // While the window is asking whether it may close, it closes by that answer.
   if (waitForm_ && !cancelling_) waitForm_->Close();
+  if (progressForm_ && !cancelling_) progressForm_->Close();
 }
 
 std::unique_ptr<ui::Form> TWebFileInfo::CreateWaitForm(const std::string& text) {
@@ -332,6 +344,7 @@ void TWebFileInfo::ClearProductInfo() {
   productVersion_.clear();
   redirectURL_.clear();
   runParams_.clear();
+  productSha256_.clear();
 }
 
 void TWebFileInfo::ParseTags(const std::vector<std::string>& lines) {
@@ -347,6 +360,7 @@ void TWebFileInfo::ParseTags(const std::vector<std::string>& lines) {
       {&t.DownloadTag, &downloadURL_},
       {&t.RedirectTag, &redirectURL_},
       {&t.RunParamsTag, &runParams_},
+      {&t.Sha256Tag, &productSha256_},
   };
   for (const std::string& line : lines) {
     const std::size_t meta = AsciiUpper(line).find("META HTTP-EQUIV");
@@ -451,6 +465,12 @@ void TWebFileInfo::HandleAppException(ui::Component* sender, std::exception_ptr 
     if (httpCli_) httpCli_->Abort();
   }
   ReleaseWaitForm();
+  if (progressForm_) {
+    progressForm_->Close();
+    if (progressShowing_) retiredProgressForm_ = std::move(progressForm_);
+  }
+  // The file is closed; the download, back from its wait, removes it.
+  if (downloadFile_) downloadFile_->close();
   reply_.clear();
   reply_.shrink_to_fit();
   if (httpCli_) httpCli_->OnDataReceived = nullptr;
@@ -491,6 +511,11 @@ const ui::Font& TWebFileInfo::GetUIFont() {
 void TWebFileInfo::SetUIFont(const ui::Font& font) {
   uiFont_ = font;
   uiOwnerFont_ = false;
+}
+
+bool TWebFileInfo::Ask(const std::string& caption, const std::string& text) {
+  return app_.GetServices().ShowMessage(ui::MessageKind::Confirmation, caption, text,
+                                        ui::MessageButtons::YesNo) == ui::MessageResult::Yes;
 }
 
 void TWebFileInfo::Warn(const std::string& caption, const std::string& text) {

@@ -7,7 +7,9 @@
 // download dialogue and the update wizard build on this component; the main
 // window owns the one instance and sets it up (web_file_info_settings.h).
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -67,11 +69,16 @@ struct TWfiTags {
   std::string RedirectTag;
   std::string RunParamsTag;
   std::string VersionTag;
+  // The SHA-256 checksum of the update file, in hexadecimal: without it no
+  // downloaded update is started.
+  std::string Sha256Tag;
   bool operator==(const TWfiTags&) const = default;
 };
 
 using TDownloadProgressEvent =
     std::function<void(ui::Component& sender, int bytesReceived, int fileSize)>;
+
+class TWebDlProgress;
 
 class TWebFileInfo : public ui::Component {
  public:
@@ -84,6 +91,9 @@ class TWebFileInfo : public ui::Component {
   static constexpr std::size_t kMaxReplyBytes = std::size_t{1} << 20;
   static constexpr int kMaxRedirects = 5;
   static constexpr int kDefaultTimeLimit = 60000;
+  // A download is given up beyond this size, or when no data has come for
+  // between one and two time limits.
+  static constexpr std::int64_t kMaxDownloadBytes = std::int64_t{200} << 20;
 
   // `owner` lends its font to the built-in windows while UIOwnerFont is on.
   TWebFileInfo(ui::Application& app, ui::Form* owner = nullptr);
@@ -113,6 +123,28 @@ class TWebFileInfo : public ui::Component {
   void RequestDone(int error);
   std::unique_ptr<ui::Form> CreateWaitForm(const std::string& text);
   static std::string FormatThousands(int n);
+
+  // The download and install dialogue; true when an update was downloaded
+  // and checked, whether or not it was started.
+  bool DownloadUpdate();
+  bool ShowReadMe(bool ask);
+  // Into the folder `target` when it ends with a separator (under the page's
+  // file name, made safe), else to the path `target`.
+  bool DownloadUpdateTo(const std::string& target);
+  // Writes to a temporary name beside `fileName`, renamed when complete; a
+  // failed download leaves nothing behind.
+  bool DownloadFile(const std::string& url, const std::string& fileName, const std::string& title);
+  void HttpDocData(const char* data, std::size_t size);
+  void DoDownloadProgress(std::int64_t received, std::int64_t total);
+  void ShowDownloadProgress(std::int64_t received, std::int64_t total);
+  std::unique_ptr<ui::Form> CreateReadMeForm();
+  std::unique_ptr<TWebDlProgress> CreateProgressForm();
+  // Does the file's content match ProductSha256? A file that does not (or
+  // that cannot be checked) is deleted.
+  bool CheckUpdateFile(const std::string& path);
+  TWebDlProgress* ProgressForm() const { return progressForm_.get(); }
+  const std::string& LocalFileName() const { return localFileName_; }
+  const std::string& ProductSha256() const { return productSha256_; }
 
   // Properties.
   bool Active() const { return active_; }
@@ -164,6 +196,9 @@ class TWebFileInfo : public ui::Component {
   void ReleaseWaitForm();
   void ClearProductInfo();
   void Warn(const std::string& caption, const std::string& text);
+  bool Ask(const std::string& caption, const std::string& text);
+  void WaitForDownload();
+  void EndDownload(bool keep, const std::string& partName);
 
   ui::Application& app_;
   ui::Form* owner_;
@@ -211,6 +246,17 @@ class TWebFileInfo : public ui::Component {
   bool replyTooLarge_ = false;
   bool timedOut_ = false;
   bool cancelling_ = false;
+
+  std::string productSha256_;
+  std::string localFileName_;
+  std::unique_ptr<TWebDlProgress> progressForm_;
+  std::unique_ptr<TWebDlProgress> retiredProgressForm_;
+  bool progressShowing_ = false;
+  bool downloading_ = false;
+  std::unique_ptr<std::ofstream> downloadFile_;
+  std::int64_t downloadBytes_ = 0;
+  bool writeFailed_ = false;
+  bool dataSinceTick_ = false;
 };
 
 }  // namespace plenivar

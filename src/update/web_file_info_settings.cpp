@@ -18,6 +18,7 @@ TWfiTags UpdatePageTags() {
   tags.RedirectTag = "redirect";
   tags.RunParamsTag = "runparams";
   tags.VersionTag = "version";
+  tags.Sha256Tag = "sha256";
   return tags;
 }
 

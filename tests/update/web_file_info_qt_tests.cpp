@@ -9,6 +9,9 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +21,7 @@
 #include "qt/qt_http_client.h"
 #include "qt/qt_services.h"
 #include "support/scripted_services.h"
+#include "update/sha256.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
 
@@ -139,6 +143,41 @@ TEST_F(WebFileInfoQtTest, NoServerIsAFailureWithItsReason) {
   EXPECT_FALSE(info.GetInfo());
   EXPECT_FALSE(info.LastError().empty());
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(WebFileInfoQtTest, DownloadsAndChecksTheUpdateBeforeTheShellStartsIt) {
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / "plenivar_qt_download_test";
+  fs::remove_all(temp);
+  fs::create_directories(temp);
+  services.tempFolder = temp.string() + "/";
+  QByteArray update(300 * 1024, 'U');
+  update.append("end of update");
+  const std::string checksum = Sha256::Hex(Sha256::Of(update.toStdString()));
+  server.replies["/plvr.htm"] =
+      Ok(Meta("version", "1.0.07") + "\r\n" + Meta("url", server.Url("/dl/plvr107.exe")) + "\r\n" +
+         Meta("sha256", checksum) + "\r\n");
+  server.replies["/dl/plvr107.exe"] =
+      "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+      QByteArray::number(update.size()) + "\r\nConnection: close\r\n\r\n" + update;
+  info.SetHomeURL(server.Url("/plvr.htm"));
+  info.SetOptions({TWfiOption::wfioRunUpdate});
+  int lastReceived = 0;
+  info.OnDownloadProgress = [&](ui::Component&, int received, int size) {
+    EXPECT_EQ(size, update.size());
+    lastReceived = received;
+  };
+  services.messageAnswers = {ui::MessageResult::Yes, ui::MessageResult::Yes};
+
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_EQ(info.LastError(), "");
+  EXPECT_EQ(lastReceived, update.size());
+  const fs::path saved = temp / "plvr107.exe";
+  EXPECT_EQ(services.shellOpened, std::vector<std::string>{saved.string()});
+  std::ifstream file(saved, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), update.toStdString());
+  file.close();
+  fs::remove_all(temp);
 }
 
 // The program's own services: the wait window is a real dialog that the
