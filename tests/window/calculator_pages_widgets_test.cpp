@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
 
+#include "qt/report_painter.h"
+#include "reports/report_forms.h"
 #include "window_fixture.h"
 
 namespace plenivar::testing {
@@ -105,6 +108,37 @@ TEST_F(PagesTest, QuickCalculatorTabsAreShownAndSwitchPages) {
   EXPECT_EQ(Widget<QLineEdit>("edtMPILoanAmount")->text(), QStringLiteral("$100,000.00"));
   EXPECT_EQ(Widget<QLineEdit>("edtMPIPayment")->text(), QStringLiteral("$786.70"));
   Screenshot("quick_calculators_page.png");
+}
+
+}  // namespace
+}  // namespace plenivar::testing
+
+namespace plenivar::testing {
+namespace {
+
+// The amortization report drawn to a real PDF and read back as text.
+TEST_F(PagesTest, TheAmortizationReportPrintsToAPdf) {
+  ClickWidget("btnAmort");
+  Type("edtMortAmt", "100000");
+  Type("edtIRate", "8.75");
+  Type("edtNumPmts", "360");
+  ClickWidget("btnCalculate");
+  QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+  const QString pdf = QStringLiteral(PLENIVAR_ARTIFACT_DIR "/amortization_report.pdf");
+  int pages = 0;
+  main().Reports().printer.previewHook = [&](const reports::ReportDocument& report) {
+    pages = report.PageCount();
+    EXPECT_TRUE(qt::WriteReportPdf(report, pdf));
+  };
+  ClickWidget("btnPrint");
+  ASSERT_GT(pages, 1);
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished(30000));
+  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
+  for (const char* expected : {"Plenivar, 1.0.06", "$786.70", "$99,942.47", "$0.97"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
 }  // namespace
