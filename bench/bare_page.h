@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/notebook.h"
+#include "platform/page_source.h"
 #include "platform/services.h"
 
 namespace plenivar::bench {
@@ -28,6 +29,8 @@ class QuietServices : public ui::Services {
   void Show(ui::Form&) override {}
   void ProcessMessages() override {}
   bool ClaimSingleInstance(const std::string&) override { return true; }
+  void PrinterSetup() override {}
+  bool PrintPages(const ui::PageSource&, const std::string&) override { return true; }
   ui::Registry& GetRegistry() override { return registry_; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override { return nullptr; }
 

@@ -12,6 +12,7 @@
 #include "calculators/rent_vs_buy_page.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "reports/preview_window.h"
 #include "reports/print_command.h"
 #include "reports/report_forms.h"
 #include "storage/document_commands.h"
@@ -131,6 +132,16 @@ void TfrmMain::WirePrinting() {
   Item("MnuFilePrintSetup").OnClick = [this](ui::Component& s) {
     printCommand_->MnuFilePrintSetupClick(s);
   };
+  printCommand_->printerSetupDialog = [this] { Services().PrinterSetup(); };
+  // One preview window serves every report.
+  frmPreview_ = std::make_unique<reports::TfrmPreview>(App());
+  reportForms_->printer.previewHook = [this](const reports::ReportDocument& document) {
+    MyPreview(document);
+  };
+}
+
+void TfrmMain::MyPreview(const reports::ReportDocument& document) {
+  reports::ShowPreview(*frmPreview_, document);
 }
 
 void TfrmMain::WireDocumentCommands() {

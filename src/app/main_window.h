@@ -31,6 +31,8 @@ class DocumentFile;
 namespace reports {
 class ReportForms;
 class PrintCommand;
+class TfrmPreview;
+struct ReportDocument;
 }  // namespace reports
 class DocumentCommands;
 class PrepaymentPage;
@@ -107,6 +109,9 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   DocumentCommands& Documents() const { return *documentCommands_; }
   reports::ReportForms& Reports() const { return *reportForms_; }
   reports::PrintCommand& Printing() const { return *printCommand_; }
+  reports::TfrmPreview& Preview() const { return *frmPreview_; }
+  // The report engine's preview hook: shows the preview window modally.
+  void MyPreview(const reports::ReportDocument& document);
 
   // PageHost.
   void RepaintMainWindow() override;
@@ -201,6 +206,7 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   std::unique_ptr<DocumentCommands> documentCommands_;
   std::unique_ptr<reports::ReportForms> reportForms_;
   std::unique_ptr<reports::PrintCommand> printCommand_;
+  std::unique_ptr<reports::TfrmPreview> frmPreview_;
 };
 
 }  // namespace plenivar

@@ -38,6 +38,7 @@ enum class ControlKind {
   StatusBar,
   Image,
   Memo,
+  PagePreview,
 };
 
 enum class Property {

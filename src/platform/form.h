@@ -27,6 +27,19 @@ class FormObserver {
 enum class FormBorder { Sizeable, Single, Dialog, None };
 enum class CloseAction { None, Hide, Free };
 
+// The keys a form's OnKeyDown is told about; others come as Key::Other.
+namespace Key {
+inline constexpr int Other = 0;
+inline constexpr int PageUp = 1;
+inline constexpr int PageDown = 2;
+inline constexpr int Home = 3;
+inline constexpr int End = 4;
+inline constexpr int Left = 5;
+inline constexpr int Right = 6;
+inline constexpr int Up = 7;
+inline constexpr int Down = 8;
+}  // namespace Key
+
 class Form : public Control {
  public:
   Form(Application& app, std::string name);
@@ -93,6 +106,8 @@ class Form : public Control {
   Event OnActivate;
   Event OnShow;
   Event OnHelpKey;  // F1 anywhere in the window
+  // Keys pressed anywhere in the window, seen before its controls; `key` is a Key value.
+  std::function<void(Form& sender, int key, bool ctrl, bool shift, bool alt)> OnKeyDown;
 
   void SetObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* Observer() const { return observer_; }

@@ -12,6 +12,7 @@
 namespace plenivar::ui {
 
 class Form;
+class PageSource;
 
 enum class MessageKind { Information, Warning, Error, Confirmation, Plain };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -51,6 +52,12 @@ class Services {
   // The single-instance rule: false when another instance holds `name`, which is
   // then asked to come to the front.
   virtual bool ClaimSingleInstance(const std::string& name) = 0;
+
+  // The standard printer-setup dialog; the choice is kept for later prints.
+  virtual void PrinterSetup() = 0;
+  // Prints every page once on the chosen printer, without a print dialog;
+  // false when printing fails.
+  virtual bool PrintPages(const PageSource& pages, const std::string& title) = 0;
 
   virtual Registry& GetRegistry() = 0;
   virtual std::unique_ptr<HttpClient> CreateHttpClient() = 0;

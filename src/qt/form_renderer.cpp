@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -413,6 +414,10 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       OpenPopupMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }
+    case QEvent::KeyPress:
+      if (form_.OnKeyDown && watched == KeyTarget())
+        return FormKeyDown(*static_cast<QKeyEvent*>(event));
+      break;
     case QEvent::WindowActivate:
       if (watched == window_) RunUserEvent(&form_, [this] { form_.Activate(); });
       break;
@@ -420,6 +425,55 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return false;
+}
+
+namespace {
+
+int KitKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_PageUp:
+      return ui::Key::PageUp;
+    case Qt::Key_PageDown:
+      return ui::Key::PageDown;
+    case Qt::Key_Home:
+      return ui::Key::Home;
+    case Qt::Key_End:
+      return ui::Key::End;
+    case Qt::Key_Left:
+      return ui::Key::Left;
+    case Qt::Key_Right:
+      return ui::Key::Right;
+    case Qt::Key_Up:
+      return ui::Key::Up;
+    case Qt::Key_Down:
+      return ui::Key::Down;
+    default:
+      return ui::Key::Other;
+  }
+}
+
+}  // namespace
+
+QObject* FormRenderer::KeyTarget() const {
+  // A key press climbs from the focus widget to its parents; the form sees it
+  // once, at the first widget of ours on that way.
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    if (w->window() != window_) break;
+    if (controls_.contains(w)) return w;
+  }
+  return window_.data();
+}
+
+bool FormRenderer::FormKeyDown(const QKeyEvent& key) {
+  const int kitKey = KitKey(key.key());
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  RunUserEvent(&form_, [this, kitKey, mods] {
+    if (form_.OnKeyDown)
+      form_.OnKeyDown(form_, kitKey, mods.testFlag(Qt::ControlModifier),
+                      mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::AltModifier));
+  });
+  // The arrows scroll instead of moving the focus; every other key goes on.
+  return kitKey >= ui::Key::Left && kitKey <= ui::Key::Down;
 }
 
 void FormRenderer::CenterOnScreen() {

@@ -20,6 +20,7 @@
 class QAction;
 class QButtonGroup;
 class QDialog;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTabBar;
@@ -107,6 +108,9 @@ class FormRenderer : public QObject, public ui::FormObserver {
                     FocusSync focus = FocusSync::Now);
   void HintForLeave(ui::Control& control);
   void OpenPopupMenu(const QPoint& globalPos);
+  // Key presses reach the form's OnKeyDown before its controls.
+  QObject* KeyTarget() const;
+  bool FormKeyDown(const QKeyEvent& key);
   bool CloseRequested();
   void Detach();
 

@@ -35,6 +35,7 @@
 #include "qt/form_renderer_sync_scope.h"
 #include "qt/grid_view.h"
 #include "qt/menu_binder.h"
+#include "qt/page_preview_widget.h"
 #include "qt/palette_colors.h"
 #include "qt/picture_field_edit.h"
 #include "qt/pictures.h"
@@ -81,6 +82,9 @@ void FormRenderer::SyncAll(ui::Control& control) {
       break;
     case ui::ControlKind::Notebook:
       SyncPages(control);
+      break;
+    case ui::ControlKind::PagePreview:
+      Sync(control, P::Layout);
       break;
     default:
       break;
@@ -188,6 +192,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       break;
     case ui::Property::Layout:
       if (auto* grid = qobject_cast<GridView*>(widget)) grid->ApplyLayout();
+      if (auto* preview = qobject_cast<PagePreviewView*>(widget)) preview->ApplyLayout();
       break;
     case ui::Property::Selection:
       if (auto* grid = qobject_cast<GridView*>(widget)) grid->Model().Refresh();
@@ -215,6 +220,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       }
       break;
     case ui::Property::Repaint:
+      if (auto* preview = qobject_cast<PagePreviewView*>(widget)) preview->ApplyLayout();
       (isForm ? window_.data() : widget)->repaint();
       break;
   }

@@ -28,6 +28,7 @@
 #include "platform/button.h"
 #include "platform/choice_controls.h"
 #include "platform/notebook.h"
+#include "platform/page_preview.h"
 #include "platform/picture_field.h"
 #include "platform/string_grid.h"
 #include "qt/control_widgets.h"
@@ -35,6 +36,7 @@
 #include "qt/form_renderer_sync_scope.h"
 #include "qt/grid_view.h"
 #include "qt/menu_binder.h"
+#include "qt/page_preview_widget.h"
 #include "qt/palette_colors.h"
 #include "qt/picture_field_edit.h"
 #include "qt/pictures.h"
@@ -106,6 +108,7 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       if (button.Style() == ui::ButtonStyle::Push) {
         auto* push = new QPushButton(parent);
         push->setAutoDefault(false);
+        if (!button.Picture().empty()) push->setIcon(PictureIcon(button.Picture()));
         QObject::connect(push, &QPushButton::clicked, this,
                          [this, &button] { RunUserEvent(&button, [&button] { button.Click(); }); });
         return push;
@@ -218,6 +221,20 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       return new PictureWidget(static_cast<ui::Image&>(control).Picture(), parent);
     case ui::ControlKind::Memo:
       break;
+    case ui::ControlKind::PagePreview: {
+      auto& preview = static_cast<ui::PagePreview&>(control);
+      auto* view = new PagePreviewView(preview, parent);
+      view->viewport()->installEventFilter(this);
+      controls_.insert(view->viewport(), &preview);
+      view->onUserScroll = [this, &preview](int horz, int vert) {
+        if (syncing_ || detached_) return;
+        RunUserEvent(&preview, [&preview, horz, vert] {
+          preview.SetHorzScroll(horz);
+          preview.SetVertScroll(vert);
+        });
+      };
+      return view;
+    }
   }
   return new QWidget(parent);
 }

@@ -9,8 +9,6 @@
 #include "qt/form_renderer.h"
 #include "qt/qt_services.h"
 #include "qt/regional_locale.h"
-#include "qt/report_painter.h"
-#include "reports/report_forms.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
@@ -22,10 +20,6 @@ int main(int argc, char** argv) {
   program.Start();
   if (!program.ShowMainWindow()) return 0;
 
-  program.MainWindow().Reports().printer.previewHook =
-      [&services](const plenivar::reports::ReportDocument& report) {
-        plenivar::qt::OpenReportAsPdf(report, services);
-      };
   plenivar::qt::FormRenderer window(program.MainWindow());
   services.onActivateRequest = [&window] { window.BringToFront(); };
   window.onFormClosed = [] { QCoreApplication::quit(); };

@@ -146,6 +146,22 @@ void PaintPadlock(QPainter& p, bool open) {
   p.drawEllipse(QRectF(7.2, 9.8, 1.6, 1.6));
 }
 
+// A solid triangle pointing left or right: the page buttons of the preview.
+void PaintArrow(QPainter& p, bool right) {
+  p.setPen(Ink());
+  p.setBrush(QColor(40, 90, 170));
+  const qreal tip = right ? 13 : 3;
+  const qreal back = right ? 4 : 12;
+  p.drawPolygon(QPolygonF({QPointF(back, 3), QPointF(tip, 8), QPointF(back, 13)}));
+}
+
+void PaintPrevious(QPainter& p) {
+  PaintArrow(p, false);
+}
+void PaintNext(QPainter& p) {
+  PaintArrow(p, true);
+}
+
 void PaintLock(QPainter& p) {
   PaintPadlock(p, false);
 }
@@ -171,6 +187,8 @@ const std::map<std::string, Picture>& Pictures() {
       {"exit", {QSize(16, 16), PaintExit}},
       {"lock", {QSize(16, 16), PaintLock}},
       {"unlock", {QSize(16, 16), PaintUnlock}},
+      {"previous", {QSize(16, 16), PaintPrevious}},
+      {"next", {QSize(16, 16), PaintNext}},
   };
   return pictures;
 }

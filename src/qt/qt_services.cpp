@@ -7,13 +7,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 #include "platform/form.h"
+#include "platform/page_source.h"
 #include "qt/form_renderer.h"
 #include "qt/qt_http_client.h"
 #include "qt/qt_registry.h"
 #include "qt/qt_text.h"
+#include "qt/report_painter.h"
 #include "qt/single_instance.h"
 
 namespace plenivar::qt {
@@ -182,6 +187,39 @@ std::string QtServices::TempFolder() {
   QString path = QDir::tempPath();
   if (!path.endsWith(u'/')) path += u'/';
   return ToStdString(path);
+}
+
+QPrinter& QtServices::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setFullPage(true);  // the pages carry their own margins
+  }
+  return *printer_;
+}
+
+void QtServices::PrinterSetup() {
+  QPrintDialog dialog(&Printer(), QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  dialog.exec();  // the printer keeps whatever was chosen; the answer does not matter
+}
+
+bool QtServices::PrintPages(const ui::PageSource& pages, const std::string& title) {
+  QPrinter& printer = Printer();
+  printer.setDocName(ToQString(title));
+  printer.setFromTo(0, 0);
+  printer.setCopyCount(1);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double dotsPerMm = printer.resolution() / 25.4;
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      painter.end();
+      return false;
+    }
+    PaintPage(painter, pages, i, dotsPerMm);
+  }
+  return painter.end();
 }
 
 void QtServices::ShowModal(ui::Form& form) {

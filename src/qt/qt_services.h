@@ -18,6 +18,7 @@
 
 #include "platform/services.h"
 
+class QPrinter;
 class QWidget;
 
 namespace plenivar::qt {
@@ -62,8 +63,13 @@ class QtServices : public ui::Services {
   void Show(ui::Form& form) override;
   void ProcessMessages() override;
   bool ClaimSingleInstance(const std::string& name) override;
+  // The printer chosen here is kept for every later print.
+  void PrinterSetup() override;
+  bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
   ui::Registry& GetRegistry() override;
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
+  // The printer of PrinterSetup and PrintPages: the system's default until one is chosen.
+  QPrinter& Printer();
 
   // Runs in the first instance when a later one asks it to come forward;
   // main() sets it to bring the main window to the front
@@ -81,6 +87,7 @@ class QtServices : public ui::Services {
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<ui::Registry> registry_;
   std::optional<HelpRequest> lastHelp_;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace plenivar::qt

@@ -4,9 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "platform/services.h"
 #include "qt/qt_text.h"
+#include "reports/report_page_source.h"
 
 namespace plenivar::qt {
 
@@ -14,33 +16,26 @@ namespace {
 
 constexpr int kPdfDotsPerInch = 300;
 
-QFont FontOf(const reports::Font& font) {
+QFont FontOf(const std::string& family, double points, bool bold, bool italic, bool underline) {
   // Arial is served by its metric twin here.
-  const QString family =
-      font.family == "Arial" ? QStringLiteral("Liberation Sans") : ToQString(font.family);
-  QFont qfont(family);
-  qfont.setPointSizeF(font.points > 0 ? font.points : 9);
-  qfont.setBold(font.bold);
-  qfont.setItalic(font.italic);
-  qfont.setUnderline(font.underline);
+  const QString qfamily = family == "Arial" ? QStringLiteral("Liberation Sans") : ToQString(family);
+  QFont qfont(qfamily);
+  qfont.setPointSizeF(points > 0 ? points : 9);
+  qfont.setBold(bold);
+  qfont.setItalic(italic);
+  qfont.setUnderline(underline);
   return qfont;
 }
 
-QRectF RectOf(const reports::Box& box, double dotsPerMm) {
-  return QRectF(box.x * dotsPerMm, box.y * dotsPerMm, box.width * dotsPerMm,
-                box.height * dotsPerMm);
-}
-
-Qt::Alignment AlignOf(reports::TextAlign align) {
+Qt::Alignment AlignOf(int align) {
   switch (align) {
-    case reports::TextAlign::Center:
+    case 1:
       return Qt::AlignHCenter;
-    case reports::TextAlign::Right:
+    case 2:
       return Qt::AlignRight;
-    case reports::TextAlign::Left:
-      break;
+    default:
+      return Qt::AlignLeft;
   }
-  return Qt::AlignLeft;
 }
 
 QPen PenOf(double widthMm, double dotsPerMm) {
@@ -51,43 +46,60 @@ QPen PenOf(double widthMm, double dotsPerMm) {
 
 }  // namespace
 
-void PaintReportPage(QPainter& painter, const reports::ReportPage& page, double dotsPerMm) {
-  for (const reports::DrawItem& item : page.items) {
-    if (const auto* text = std::get_if<reports::TextItem>(&item)) {
-      painter.setFont(FontOf(text->font));
-      painter.setPen(Qt::black);
-      const int flags =
-          AlignOf(text->align) | Qt::AlignTop | (text->wordWrap ? Qt::TextWordWrap : 0);
-      painter.drawText(RectOf(text->box, dotsPerMm), flags, ToQString(text->text));
-    } else if (const auto* line = std::get_if<reports::LineItem>(&item)) {
-      painter.setPen(PenOf(line->penWidth, dotsPerMm));
-      painter.drawLine(QPointF(line->x1 * dotsPerMm, line->y1 * dotsPerMm),
-                       QPointF(line->x2 * dotsPerMm, line->y2 * dotsPerMm));
-    } else if (const auto* rect = std::get_if<reports::RectItem>(&item)) {
-      painter.setPen(PenOf(rect->penWidth, dotsPerMm));
-      painter.setBrush(rect->filled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-      painter.drawRect(RectOf(rect->box, dotsPerMm));
-      painter.setBrush(Qt::NoBrush);
-    }
-  }
+void QtPagePainter::Text(const std::string& text, double xMm, double yMm, double wMm, double hMm,
+                         const std::string& family, double points, bool bold, bool italic,
+                         bool underline, int align, bool wordWrap) {
+  QFont font = FontOf(family, points, bold, italic, underline);
+  // Points are 1/72 inch whatever the device: scale the type with the page.
+  font.setPixelSize(std::max(1, static_cast<int>(font.pointSizeF() * 25.4 / 72.0 * dotsPerMm_)));
+  painter_.setFont(font);
+  painter_.setPen(Qt::black);
+  const int flags = AlignOf(align) | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+  painter_.drawText(QRectF(xMm * dotsPerMm_, yMm * dotsPerMm_, wMm * dotsPerMm_, hMm * dotsPerMm_),
+                    flags, ToQString(text));
 }
 
-bool WriteReportPdf(const reports::ReportDocument& document, const QString& path) {
+void QtPagePainter::Line(double x1, double y1, double x2, double y2, double penMm) {
+  painter_.setPen(PenOf(penMm, dotsPerMm_));
+  painter_.drawLine(QPointF(x1 * dotsPerMm_, y1 * dotsPerMm_),
+                    QPointF(x2 * dotsPerMm_, y2 * dotsPerMm_));
+}
+
+void QtPagePainter::Rect(double x, double y, double w, double h, double penMm, bool filled) {
+  painter_.setPen(PenOf(penMm, dotsPerMm_));
+  painter_.setBrush(filled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+  painter_.drawRect(QRectF(x * dotsPerMm_, y * dotsPerMm_, w * dotsPerMm_, h * dotsPerMm_));
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void PaintPage(QPainter& painter, const ui::PageSource& pages, int index, double dotsPerMm) {
+  painter.fillRect(QRectF(0, 0, pages.PageWidthMm() * dotsPerMm, pages.PageHeightMm() * dotsPerMm),
+                   Qt::white);
+  QtPagePainter page(painter, dotsPerMm);
+  pages.PaintPage(index, page);
+}
+
+bool WritePagesPdf(const ui::PageSource& pages, const QString& title, const QString& path) {
   QPdfWriter writer(path);
   writer.setResolution(kPdfDotsPerInch);
   writer.setPageSize(
-      QPageSize(QSizeF(document.pageWidth, document.pageHeight), QPageSize::Millimeter));
+      QPageSize(QSizeF(pages.PageWidthMm(), pages.PageHeightMm()), QPageSize::Millimeter));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setTitle(ToQString(document.title));
+  writer.setTitle(title);
   writer.setCreator(QStringLiteral("Plenivar, 1.0.06"));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   const double dotsPerMm = kPdfDotsPerInch / 25.4;
-  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+  for (int i = 0; i < pages.PageCount(); ++i) {
     if (i > 0 && !writer.newPage()) return false;
-    PaintReportPage(painter, document.pages[i], dotsPerMm);
+    PaintPage(painter, pages, i, dotsPerMm);
   }
   return painter.end();
+}
+
+bool WriteReportPdf(const reports::ReportDocument& document, const QString& path) {
+  const reports::ReportPageSource pages(document);
+  return WritePagesPdf(pages, ToQString(document.title), path);
 }
 
 void OpenReportAsPdf(const reports::ReportDocument& document, ui::Services& services) {

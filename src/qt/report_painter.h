@@ -1,7 +1,9 @@
 #pragma once
-// Laid-out report pages drawn with Qt: on any paint device, and as a PDF file.
+// Pages drawn with Qt: QtPagePainter draws a PageSource's page on any paint
+// device (screen, printer, PDF), so one piece of drawing code serves them all.
 #include <QString>
 
+#include "platform/page_source.h"
 #include "reports/report_pages.h"
 
 class QPainter;
@@ -12,12 +14,27 @@ class Services;
 
 namespace plenivar::qt {
 
-// Draws one page; `dotsPerMm` is the device's resolution.
-void PaintReportPage(QPainter& painter, const reports::ReportPage& page, double dotsPerMm);
-// Writes every page of the document to a PDF file; false when it cannot be written.
+class QtPagePainter : public ui::PagePainter {
+ public:
+  // `dotsPerMm` is the device's resolution in the painter's coordinates.
+  QtPagePainter(QPainter& painter, double dotsPerMm) : painter_(painter), dotsPerMm_(dotsPerMm) {}
+  void Text(const std::string& text, double xMm, double yMm, double wMm, double hMm,
+            const std::string& family, double points, bool bold, bool italic, bool underline,
+            int align, bool wordWrap) override;
+  void Line(double x1, double y1, double x2, double y2, double penMm) override;
+  void Rect(double x, double y, double w, double h, double penMm, bool filled) override;
+
+ private:
+  QPainter& painter_;
+  double dotsPerMm_;
+};
+
+// Paints page `index` (0-based) of `pages` on a white background.
+void PaintPage(QPainter& painter, const ui::PageSource& pages, int index, double dotsPerMm);
+// Writes every page to a PDF file; false when it cannot be written.
+bool WritePagesPdf(const ui::PageSource& pages, const QString& title, const QString& path);
 bool WriteReportPdf(const reports::ReportDocument& document, const QString& path);
-// Until the program has its own preview window, a report is shown by the
-// system's PDF viewer, from which the user prints it.
+// Shows a report with the system's PDF viewer; a fallback where no preview window is wanted.
 void OpenReportAsPdf(const reports::ReportDocument& document, ui::Services& services);
 
 }  // namespace plenivar::qt

@@ -4,6 +4,7 @@
 #include "calculators/loan_spread_page.h"
 #include "finance/errors.h"
 #include "main_window_fixture.h"
+#include "reports/preview_window.h"
 
 namespace plenivar::testing {
 namespace {
@@ -171,6 +172,34 @@ TEST_F(HandlersTest, ClosingAsksToSaveOnlyWhenADocumentIsNamed) {
   EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Confirmation);
   EXPECT_EQ(services.messages[0].buttons, ui::MessageButtons::YesNo);
   EXPECT_TRUE(main().IsClosed());
+}
+
+}  // namespace
+}  // namespace plenivar::testing
+
+namespace plenivar::testing {
+namespace {
+
+TEST_F(HandlersTest, PrintShowsTheReportInTheOnePreviewWindowAndPrintSetupRunsTheDialog) {
+  Click("btnLSC");
+  std::vector<std::string> indicators;
+  std::vector<ui::Form*> shown;
+  services.onModal = [&](ui::Form& form) {
+    shown.push_back(&form);
+    app.Dispatch(&form, [&] { form.OnShow(form); });
+    indicators.push_back(form.Get<ui::Label>("Label1").Caption());
+    app.Dispatch(&form, [&] { form.Get<ui::Button>("bbPrint").Click(); });
+  };
+  Click("btnPrint");
+  Click("MnuFilePrint");
+  EXPECT_EQ(services.modalForms, (std::vector<std::string>{"frmPreview", "frmPreview"}));
+  ASSERT_EQ(services.printed.size(), 2u);
+  EXPECT_GE(services.printed[0].pageCount, 1);
+  EXPECT_EQ(indicators[0], "Page 1 of " + std::to_string(services.printed[0].pageCount));
+  EXPECT_EQ(shown, (std::vector<ui::Form*>{&main().Preview(), &main().Preview()}));
+  EXPECT_EQ(services.printerSetups, 0);
+  Click("MnuFilePrintSetup");
+  EXPECT_EQ(services.printerSetups, 1);
 }
 
 }  // namespace

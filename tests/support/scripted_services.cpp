@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/form.h"
+#include "platform/page_source.h"
 
 namespace plenivar::testing {
 
@@ -65,6 +66,11 @@ void ScriptedServices::ShowModal(ui::Form& form) {
 
 void ScriptedServices::Show(ui::Form& form) {
   shownForms.push_back(form.Name());
+}
+
+bool ScriptedServices::PrintPages(const ui::PageSource& pages, const std::string& title) {
+  printed.push_back({title, pages.PageCount()});
+  return printSucceeds;
 }
 
 bool ScriptedServices::ClaimSingleInstance(const std::string& name) {

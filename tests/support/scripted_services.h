@@ -38,6 +38,8 @@ class ScriptedServices : public ui::Services {
   void Show(ui::Form& form) override;
   void ProcessMessages() override { ++processMessagesCalls; }
   bool ClaimSingleInstance(const std::string& name) override;
+  void PrinterSetup() override { ++printerSetups; }
+  bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
   ui::Registry& GetRegistry() override { return registry; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
 
@@ -48,6 +50,7 @@ class ScriptedServices : public ui::Services {
   // Runs while a modal form is "shown"; by default the form is just closed.
   std::function<void(ui::Form&)> onModal;
   bool shellOpenSucceeds = true;
+  bool printSucceeds = true;
   bool otherInstanceRunning = false;
   std::string tempFolder = "/tmp/";
   MemoryRegistry registry;
@@ -64,6 +67,12 @@ class ScriptedServices : public ui::Services {
   std::vector<ui::FileDialogOptions> openDialogs;
   std::vector<ui::FileDialogOptions> saveDialogs;
   std::vector<std::string> claimedInstances;
+  struct RecordedPrint {
+    std::string title;
+    int pageCount;
+  };
+  std::vector<RecordedPrint> printed;
+  int printerSetups = 0;
   int beeps = 0;
   int processMessagesCalls = 0;
   std::vector<std::string> unexpected;  // what a test did not script

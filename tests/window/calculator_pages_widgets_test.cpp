@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -139,6 +140,37 @@ TEST_F(PagesTest, TheAmortizationReportPrintsToAPdf) {
   EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
   for (const char* expected : {"Plenivar, 1.0.06", "$786.70", "$99,942.47", "$0.97"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+}  // namespace
+}  // namespace plenivar::testing
+
+namespace plenivar::testing {
+namespace {
+
+// Print opens the program's own preview window on the report's first page.
+TEST_F(PagesTest, PrintShowsThePreviewWindow) {
+  ClickWidget("btnAmort");
+  QString indicator;
+  QString title;
+  bool painted = false;
+  services.onModal = [&](ui::Form& form) {
+    qt::FormRenderer preview(form);
+    preview.Show();
+    QTest::qWait(5);
+    title = preview.Window()->windowTitle();
+    if (auto* label = preview.Window()->findChild<QLabel*>(QStringLiteral("Label1")))
+      indicator = label->text();
+    const QImage shot = preview.Window()->grab().toImage();
+    painted = !shot.isNull();
+    QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+    shot.save(QStringLiteral(PLENIVAR_ARTIFACT_DIR "/print_preview.png"));
+    form.Close();
+  };
+  ClickWidget("btnPrint");
+  EXPECT_EQ(title, QStringLiteral("Print Preview - Plenivar, 1.0.06"));
+  EXPECT_TRUE(indicator.startsWith(QStringLiteral("Page 1 of "))) << indicator.toStdString();
+  EXPECT_TRUE(painted);
 }
 
 }  // namespace
