@@ -224,39 +224,51 @@ bool TWebFileInfo::FetchPage(const std::string& address) {
   return true;
 }
 
+void TWebFileInfo::ShowWhileRequestRuns(ui::Form& form, const char* timerName, bool& showing,
+                                        const std::function<ui::Form*()>& current,
+                                        const std::function<void()>& retire) {
+  for (const auto& timer : form.Timers()) {
+    if (timer->Name() != timerName) continue;
+    timer->SetInterval(timeLimit_);
+    timer->SetEnabled(timeLimit_ > 0);
+  }
+  struct Restore {
+    ui::Application& app;
+    ui::Cursor previous;
+    bool& showing;
+    const std::function<ui::Form*()>& current;
+    const std::function<void()>& retire;
+    ~Restore() {
+      showing = false;
+      app.SetCursor(previous);
+      if (ui::Form* alive = current())
+        for (const auto& timer : alive->Timers()) timer->SetEnabled(false);
+      retire();
+    }
+  } restore{app_, app_.GetCursor(), showing, current, retire};
+  showing = true;
+  app_.SetCursor(ui::Cursor::HourGlass);
+  app_.GetServices().ShowModal(form);
+}
+
+void TWebFileInfo::EndAbandonedRequest() {
+  if (!requestRunning_) return;
+  CancelRequest(false);
+  if (requestRunning_) {
+    requestRunning_ = false;
+    requestError_ = -1;
+    lastError_ = ui::kAbortedReason;
+  }
+}
+
 void TWebFileInfo::WaitForRequest() {
   if (requestRunning_ && waitForm_) {
-    ui::Form& form = *waitForm_;
-    form.Reopen();
-    for (const auto& timer : form.Timers()) {
-      if (timer->Name() != kTimeLimitTimer) continue;
-      timer->SetInterval(timeLimit_);
-      timer->SetEnabled(timeLimit_ > 0);
-    }
-    struct Showing {
-      TWebFileInfo& info;
-      ui::Cursor previous;
-      ~Showing() {
-        info.waitShowing_ = false;
-        info.app_.SetCursor(previous);
-        if (info.waitForm_)
-          for (const auto& timer : info.waitForm_->Timers()) timer->SetEnabled(false);
-        info.retiredWaitForm_.reset();
-      }
-    } showing{*this, app_.GetCursor()};
-    waitShowing_ = true;
-    app_.SetCursor(ui::Cursor::HourGlass);
-    app_.GetServices().ShowModal(form);
+    waitForm_->Reopen();
+    ShowWhileRequestRuns(
+        *waitForm_, kTimeLimitTimer, waitShowing_, [this] { return waitForm_.get(); },
+        [this] { retiredWaitForm_.reset(); });
   }
-  if (requestRunning_) {
-    // The window went while the request still ran: it must not be read as a reply.
-    CancelRequest(false);
-    if (requestRunning_) {
-      requestRunning_ = false;
-      requestError_ = -1;
-      lastError_ = ui::kAbortedReason;
-    }
-  }
+  EndAbandonedRequest();
 }
 
 void TWebFileInfo::ReplyData(const char* data, std::size_t size) {

@@ -191,6 +191,14 @@ class TWebFileInfo : public ui::Component {
  private:
   bool FetchPage(const std::string& address);
   void WaitForRequest();
+  // Shows `form` modally while the request runs, its timer named `timerName`
+  // armed with the time limit; the cursor, the timers and `showing` are put
+  // back afterwards, whatever happened. `current` names the form then alive.
+  void ShowWhileRequestRuns(ui::Form& form, const char* timerName, bool& showing,
+                            const std::function<ui::Form*()>& current,
+                            const std::function<void()>& retire);
+  // A window that went while its request still ran: the request is cancelled, not read.
+  void EndAbandonedRequest();
   void ReplyData(const char* data, std::size_t size);
   void CancelRequest(bool timedOut);
   void ReleaseWaitForm();

@@ -312,35 +312,12 @@ void TWebFileInfo::EndDownload(bool keep, const std::string& partName) {
 
 void TWebFileInfo::WaitForDownload() {
   if (requestRunning_ && progressForm_) {
-    TWebDlProgress& form = *progressForm_;
-    for (const auto& timer : form.Timers()) {
-      if (timer->Name() != kStallTimer) continue;
-      timer->SetInterval(timeLimit_);
-      timer->SetEnabled(timeLimit_ > 0);
-    }
-    struct Showing {
-      TWebFileInfo& info;
-      ui::Cursor previous;
-      ~Showing() {
-        info.progressShowing_ = false;
-        info.app_.SetCursor(previous);
-        if (info.progressForm_)
-          for (const auto& timer : info.progressForm_->Timers()) timer->SetEnabled(false);
-        info.retiredProgressForm_.reset();
-      }
-    } showing{*this, app_.GetCursor()};
-    progressShowing_ = true;
-    app_.SetCursor(ui::Cursor::HourGlass);
-    app_.GetServices().ShowModal(form);
+    ShowWhileRequestRuns(
+        *progressForm_, kStallTimer, progressShowing_,
+        [this]() -> ui::Form* { return progressForm_.get(); },
+        [this] { retiredProgressForm_.reset(); });
   }
-  if (requestRunning_) {
-    CancelRequest(false);
-    if (requestRunning_) {
-      requestRunning_ = false;
-      requestError_ = -1;
-      lastError_ = ui::kAbortedReason;
-    }
-  }
+  EndAbandonedRequest();
 }
 
 void TWebFileInfo::HttpDocData(const char* data, std::size_t size) {
