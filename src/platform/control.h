@@ -39,6 +39,7 @@ enum class ControlKind {
   Image,
   Memo,
   PagePreview,
+  ProgressBar,
 };
 
 enum class Property {

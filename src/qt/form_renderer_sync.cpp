@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -29,6 +30,7 @@
 #include "platform/choice_controls.h"
 #include "platform/notebook.h"
 #include "platform/picture_field.h"
+#include "platform/progress_bar.h"
 #include "platform/string_grid.h"
 #include "qt/control_widgets.h"
 #include "qt/form_renderer.h"
@@ -86,6 +88,9 @@ void FormRenderer::SyncAll(ui::Control& control) {
     case ui::ControlKind::PagePreview:
       Sync(control, P::Layout);
       break;
+    case ui::ControlKind::ProgressBar:
+      Sync(control, P::Text);
+      break;
     default:
       break;
   }
@@ -117,6 +122,11 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       } else if (control.Kind() == ui::ControlKind::ComboBox) {
         static_cast<QComboBox*>(widget)->setCurrentIndex(
             static_cast<ui::ComboBox&>(control).ItemIndex());
+      } else if (control.Kind() == ui::ControlKind::ProgressBar) {
+        auto& bar = static_cast<ui::ProgressBar&>(control);
+        auto* qbar = static_cast<QProgressBar*>(widget);
+        qbar->setRange(bar.Min(), bar.Max());
+        qbar->setValue(bar.Position());
       }
       break;
     case ui::Property::Visible:

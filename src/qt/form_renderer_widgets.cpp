@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -221,6 +222,11 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       return new PictureWidget(static_cast<ui::Image&>(control).Picture(), parent);
     case ui::ControlKind::Memo:
       break;
+    case ui::ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setTextVisible(true);
+      return bar;
+    }
     case ui::ControlKind::PagePreview: {
       auto& preview = static_cast<ui::PagePreview&>(control);
       auto* view = new PagePreviewView(preview, parent);

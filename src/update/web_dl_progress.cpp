@@ -7,29 +7,6 @@
 
 namespace plenivar {
 
-TProgressBar::TProgressBar(ui::Form& form, ui::Control* parent, std::string name)
-    : ui::Label(form, parent, std::move(name)) {
-  SetAlignment(ui::Alignment::Center);
-  ShowPosition();
-}
-
-void TProgressBar::SetRange(int min, int max) {
-  min_ = min;
-  max_ = std::max(min, max);
-  SetPosition(position_);
-}
-
-void TProgressBar::SetPosition(int position) {
-  position_ = std::clamp(position, min_, max_);
-  ShowPosition();
-}
-
-void TProgressBar::ShowPosition() {
-  const long long span = static_cast<long long>(max_) - min_;
-  const long long percent = span == 0 ? 0 : (static_cast<long long>(position_) - min_) * 100 / span;
-  SetCaption(std::to_string(percent) + " %");
-}
-
 namespace {
 
 ui::Label& AddLabel(ui::Form& form, const char* name, int top, int height) {

@@ -9,25 +9,15 @@
 #include "platform/basic_controls.h"
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/progress_bar.h"
 
 namespace plenivar {
 
 // A bar from Min to Max. The kit has no bar of its own: it shows as a label
 // with the position in percent.
-class TProgressBar : public ui::Label {
+class TProgressBar : public ui::ProgressBar {
  public:
-  TProgressBar(ui::Form& form, ui::Control* parent, std::string name);
-  int Min() const { return min_; }
-  int Max() const { return max_; }
-  void SetRange(int min, int max);
-  int Position() const { return position_; }
-  void SetPosition(int position);
-
- private:
-  void ShowPosition();
-  int min_ = 0;
-  int max_ = 100;
-  int position_ = 0;
+  using ui::ProgressBar::ProgressBar;
 };
 
 class TWebDlProgress : public ui::Form {
