@@ -65,13 +65,17 @@ class StatusBar : public Control {
   void SetSimpleText(std::string text) { SetCaption(std::move(text)); }
 };
 
-// A multi-line text control that is never shown; its line list serves as a buffer.
+// A multi-line text control. Hidden, its line list serves as a buffer; shown,
+// it is a read-only text the user scrolls through.
 class Memo : public Control {
  public:
   Memo(Form& form, Control* parent, std::string name)
       : Control(form, parent, std::move(name), ControlKind::Memo) {}
   std::vector<std::string>& Lines() { return lines_; }
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The lines as one text with LF between them; setting it splits at CR LF, CR or LF.
+  std::string Text() const;
+  void SetText(const std::string& text);
 
  private:
   std::vector<std::string> lines_;

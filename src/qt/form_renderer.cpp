@@ -184,7 +184,8 @@ QWidget* FormRenderer::ContainerOf(ui::Control* control) {
 
 QWidget* FormRenderer::EnsureWidget(ui::Control& control) {
   if (auto it = widgets_.find(&control); it != widgets_.end()) return it->second;
-  if (control.Kind() == ui::ControlKind::Memo) return nullptr;  // a buffer, never shown
+  // A memo hidden when the window is built is a buffer and gets no widget.
+  if (control.Kind() == ui::ControlKind::Memo && !control.Visible()) return nullptr;
   QWidget* parent = ContainerOf(control.Parent());
   SyncScope scope(*this);
   QWidget* widget = CreateWidget(control, parent);

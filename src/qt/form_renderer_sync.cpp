@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +90,7 @@ void FormRenderer::SyncAll(ui::Control& control) {
       Sync(control, P::Layout);
       break;
     case ui::ControlKind::ProgressBar:
+    case ui::ControlKind::Memo:
       Sync(control, P::Text);
       break;
     default:
@@ -122,6 +124,9 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       } else if (control.Kind() == ui::ControlKind::ComboBox) {
         static_cast<QComboBox*>(widget)->setCurrentIndex(
             static_cast<ui::ComboBox&>(control).ItemIndex());
+      } else if (control.Kind() == ui::ControlKind::Memo) {
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(
+            ToQString(static_cast<ui::Memo&>(control).Text()));
       } else if (control.Kind() == ui::ControlKind::ProgressBar) {
         auto& bar = static_cast<ui::ProgressBar&>(control);
         auto* qbar = static_cast<QProgressBar*>(widget);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,8 +221,12 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
     }
     case ui::ControlKind::Image:
       return new PictureWidget(static_cast<ui::Image&>(control).Picture(), parent);
-    case ui::ControlKind::Memo:
-      break;
+    case ui::ControlKind::Memo: {
+      auto* text = new QPlainTextEdit(parent);
+      text->setReadOnly(true);
+      text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      return text;
+    }
     case ui::ControlKind::ProgressBar: {
       auto* bar = new QProgressBar(parent);
       bar->setTextVisible(true);

@@ -184,9 +184,9 @@ std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
   const int height = kScreenHeight * 4 / 5;
   form->SetBounds(0, 0, width, height);
   form->SetFont(GetUIFont());
-  auto& text = form->Add<ui::Label>(nullptr, "memReadMe", reply_);
+  auto& text = form->Add<ui::Memo>(nullptr, "memReadMe");
+  text.SetText(reply_);
   text.SetBounds(10, 10, width - 25, height - 80);
-  text.SetWordWrap(true);
   text.SetFont(GetUIFont());
   auto& ok = form->Add<ui::Button>(nullptr, "btnOk", "&Ok");
   ok.SetBounds(width / 2 - 34, height - 56, 68, 22);

@@ -64,7 +64,7 @@ class WebFileInfoDownloadTest : public ::testing::Test {
       } else if (form.Name() == kProgressForm || form.Name() == "frmWebFileInfoWait") {
         web.client->Complete();
       } else {
-        shownText = form.Get<ui::Label>("memReadMe").Caption();
+        shownText = form.Get<ui::Memo>("memReadMe").Text();
         form.Close();
       }
       EXPECT_TRUE(form.IsClosed()) << form.Name();
