@@ -69,11 +69,8 @@ void TfrmMain::FormCreate(ui::Component& sender) {
   App().OnHint = [this] { AppOnHint(); };
   App().SetHelpFile(programFolder_ + "PLVR.hlp");
   App().SetHintPause(500);
-  App().Dispatch(&sender, [this, &sender] {
-    amortization_->ResetAmort(sender);
-    prepayment_->ResetPPC(sender);
-    ResetAllToZero(sender);
-  });
+  // The same resets as the New button's.
+  App().Dispatch(&sender, [this, &sender] { CreateNewFile(sender); });
   App().SetCursor(ui::Cursor::Default);
 }
 
@@ -172,7 +169,10 @@ void TfrmMain::mnuPreferencesSetValuesClick(ui::Component&) {
   ShowPreferencesDialog(*this, state_, Bounds());
 }
 
-// The parts of the program that later plug into these.
-void TfrmMain::NotYetAvailable(ui::Component&) {}
+void TfrmMain::CreateNewFile(ui::Component& sender) {
+  amortization_->ResetAmort(sender);
+  prepayment_->ResetPPC(sender);
+  ResetAllToZero(sender);
+}
 
 }  // namespace plenivar

@@ -165,11 +165,11 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   void WirePrinting();
   void mnuPreferencesSetValuesClick(ui::Component& sender);
 
-  // Hooks of the subsystems built on this window; each does nothing until its part exists.
   void ResetAllToZero(ui::Component& sender);
   void ResetAllToSamples(ui::Component& sender);
   void ResetThisCalculator(ui::Component& sender);
-  void NotYetAvailable(ui::Component& sender);
+  // The hidden New button's handler: every calculator anew, the document name kept.
+  void CreateNewFile(ui::Component& sender);
 
   CalculatorState state_;
   std::string currentFileName_;

@@ -119,10 +119,10 @@ void TfrmMain::BuildButtonBar() {
   pnlButtonBar_ = &Add<ui::Panel>(this, "pnlButtonBar");
   pnlButtonBar_->SetBounds(0, 0, 611, 33);
   pnlButtonBar_->SetBevel(ui::Bevel::Raised);
-  auto later = [this](ui::Component& s) { NotYetAvailable(s); };
-  AddBarButton("btnOpen", 4, "Open ...", "open", later);
-  AddBarButton("btnSave", 29, "Save ...", "save", later);
-  btnPrint_ = &AddBarButton("btnPrint", 54, "Display Print Preview ...", "print", later);
+  // Open, Save and Print get their handlers once documents and reports exist.
+  AddBarButton("btnOpen", 4, "Open ...", "open", {});
+  AddBarButton("btnSave", 29, "Save ...", "save", {});
+  btnPrint_ = &AddBarButton("btnPrint", 54, "Display Print Preview ...", "print", {});
   btnPrint_->SetEnabled(false);
   btnReset_ = &Add<ui::Button>(pnlButtonBar_, "btnReset", std::string{}, ui::ButtonStyle::MenuDrop);
   btnReset_->SetBounds(79, 4, 25, 25);
@@ -142,9 +142,11 @@ void TfrmMain::BuildButtonBar() {
   btnCalculators_->SetTabStop(false);
   btnExit_ = &AddBarButton("btnExit", 581, "Exit Plenivar ...", "exit",
                            [this](ui::Component& s) { MnuFileExitClick(s); });
-  auto& btnNew = AddBarButton("btnNew", 0, "Create new ", "open", later);
+  auto& btnNew = AddBarButton("btnNew", 0, "Create new ", "open",
+                              [this](ui::Component& s) { CreateNewFile(s); });
   btnNew.SetVisible(false);
-  auto& btnPrefs = AddBarButton("btnPrefs", 0, "Configure Default Values ...", "reset", later);
+  auto& btnPrefs = AddBarButton("btnPrefs", 0, "Configure Default Values ...", "reset",
+                                [this](ui::Component& s) { mnuPreferencesSetValuesClick(s); });
   btnPrefs.SetVisible(false);
 }
 
@@ -167,7 +169,6 @@ void TfrmMain::BuildMenus() {
   SetPopupMenu(MnuPopup_);
   btnCalculators_->SetDropDownMenu(mnuPopCalcs_);
   btnReset_->SetDropDownMenu(mnuPopReset_);
-  auto later = &TfrmMain::NotYetAvailable;
   auto go = &TfrmMain::gotoChosenCalculator;
 
   auto& file = MnuMain_->Add("mnuFile", "&File");
@@ -176,21 +177,18 @@ void TfrmMain::BuildMenus() {
   fileNew.SetVisible(false);
   auto& open = file.Add("mnuFileOpen", "&Open");
   open.SetShortCut("Ctrl+O");
-  Wire(open, later);
-  Wire(file.Add("mnuFileClose", "&Close"), later);
+  file.Add("mnuFileClose", "&Close");
   file.AddSeparator("N1");
   auto& save = file.Add("mnuFileSave", "&Save");
   save.SetShortCut("Ctrl+S");
-  Wire(save, later);
-  Wire(file.Add("mnuFileSaveAs", "Save &As..."), later);
+  file.Add("mnuFileSaveAs", "Save &As...");
   file.AddSeparator("N2");
   auto& pageSetup = file.Add("MnuFilePageSetup", "Page Setup...");
   pageSetup.SetVisible(false);
   Wire(pageSetup, &TfrmMain::MnuFilePageSetupClick);
-  Wire(file.Add("MnuFilePrintSetup", "Print Setup..."), later);
+  file.Add("MnuFilePrintSetup", "Print Setup...");
   auto& print = file.Add("MnuFilePrint", "&Print");
   print.SetEnabled(false);
-  Wire(print, later);
   file.AddSeparator("mnuFileExitSeparator");
   Wire(file.Add("MnuFileExit", "E&xit"), &TfrmMain::MnuFileExitClick);
 

@@ -37,3 +37,21 @@ TEST_F(MainWindowTest, TheValueSetLastChosenDecidesTheResetAfterAMathError) {
 
 }  // namespace
 }  // namespace plenivar::testing
+
+namespace plenivar::testing {
+namespace {
+
+// The hidden New button runs start-up's resets: every calculator at zero.
+TEST_F(MainWindowTest, TheHiddenNewButtonResetsEveryCalculatorAndKeepsTheName) {
+  Click("mnuPopCalcsBW");
+  Click("mnuResetAllSamples");
+  main().SetCurrentFileName("/home/u/house.plv");
+  auto& button = *main().Find("btnNew");
+  app.Dispatch(&button, [&] { button.OnClick(button); });
+  EXPECT_DOUBLE_EQ(main().Biweekly().edtMortgageAmount().AsFloat(), 0);
+  EXPECT_EQ(main().State().ValueSet, 0);
+  EXPECT_EQ(main().CurrentFileName(), "/home/u/house.plv");
+}
+
+}  // namespace
+}  // namespace plenivar::testing
