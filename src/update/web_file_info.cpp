@@ -138,16 +138,7 @@ bool TWebFileInfo::GetInfo() {
 
   // The wait window and the reply go when the check ends, also by an error.
   checking_ = true;
-  struct EndOfCheck {
-    TWebFileInfo& info;
-    ~EndOfCheck() {
-      info.checking_ = false;
-      info.waitForm_.reset();
-      info.reply_.clear();
-      info.reply_.shrink_to_fit();
-      if (info.httpCli_) info.httpCli_->OnDataReceived = nullptr;
-    }
-  } endOfCheck{*this};
+  const CheckScope endOfCheck{*this};
 
   // Every check starts at the home page, also after a chain that failed.
   std::string address = homeURL_;
@@ -249,6 +240,14 @@ void TWebFileInfo::ShowWhileRequestRuns(ui::Form& form, const char* timerName, b
   showing = true;
   app_.SetCursor(ui::Cursor::HourGlass);
   app_.GetServices().ShowModal(form);
+}
+
+void TWebFileInfo::EndCheck() {
+  checking_ = false;
+  waitForm_.reset();
+  reply_.clear();
+  reply_.shrink_to_fit();
+  if (httpCli_) httpCli_->OnDataReceived = nullptr;
 }
 
 void TWebFileInfo::EndAbandonedRequest() {

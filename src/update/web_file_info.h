@@ -191,6 +191,13 @@ class TWebFileInfo : public ui::Component {
  private:
   bool FetchPage(const std::string& address);
   void WaitForRequest();
+  // Ends a check whichever way it leaves: the wait window, the reply and the
+  // client's data handler go.
+  void EndCheck();
+  struct CheckScope {
+    TWebFileInfo& info;
+    ~CheckScope() { info.EndCheck(); }
+  };
   // Shows `form` modally while the request runs, its timer named `timerName`
   // armed with the time limit; the cursor, the timers and `showing` are put
   // back afterwards, whatever happened. `current` names the form then alive.

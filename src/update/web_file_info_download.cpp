@@ -145,16 +145,7 @@ std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
   }
   if (checking_ || !httpCli_) return nullptr;
   checking_ = true;
-  struct EndOfReadMe {
-    TWebFileInfo& info;
-    ~EndOfReadMe() {
-      info.checking_ = false;
-      info.waitForm_.reset();
-      info.reply_.clear();
-      info.reply_.shrink_to_fit();
-      if (info.httpCli_) info.httpCli_->OnDataReceived = nullptr;
-    }
-  } end{*this};
+  const CheckScope endOfReadMe{*this};
   reply_.clear();
   requestError_ = 0;
   replyTooLarge_ = false;

@@ -150,18 +150,7 @@ TEST_F(HomeSellersProceedsTest, TheControlsHaveTheirLabelsMasksTabOrderAndLooks)
     if (control->Kind() == ui::ControlKind::Label && control->IsInside(hsp().GetPage()) &&
         std::find(placed.begin(), placed.end(), control.get()) == placed.end())
       placed.push_back(control.get());
-  auto overlap = [](const ui::Rect& a, const ui::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-  };
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const ui::Rect& r = placed[i]->Bounds();
-    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= 587 && r.top + r.height <= 380)
-        << placed[i]->Name() << " lies outside the page";
-    for (std::size_t j = i + 1; j < placed.size(); ++j)
-      EXPECT_FALSE(overlap(r, placed[j]->Bounds()))
-          << placed[i]->Name() << " overlaps " << placed[j]->Name();
-  }
+  ExpectOnThePageAndApart(placed);
 }
 
 // The sample results of the reset are what the calculation gives from the sample inputs.

@@ -12,33 +12,26 @@
 #include "platform/form.h"
 #include "platform/notebook.h"
 #include "platform/picture_field.h"
+#include "support/recording_host.h"
 #include "support/scripted_services.h"
 
 namespace plenivar::testing {
 
-class RecordingHost : public PageHost {
- public:
-  explicit RecordingHost(ui::Application& app) : app_(app) {}
-  void AllowPrinting(ui::Component&) override {
-    printing = true;
-    switches.push_back("on");
+// Every control lies on the 587 x 380 page with a size of its own, and no two overlap.
+inline void ExpectOnThePageAndApart(const std::vector<const ui::Control*>& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ui::Rect& a = controls[i]->Bounds();
+    EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.left + a.width <= 587 && a.top + a.height <= 380 &&
+                a.width > 0 && a.height > 0)
+        << controls[i]->Name() << " lies outside the page";
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const ui::Rect& b = controls[j]->Bounds();
+      const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                         a.top + a.height <= b.top || b.top + b.height <= a.top;
+      EXPECT_TRUE(apart) << controls[i]->Name() << " overlaps " << controls[j]->Name();
+    }
   }
-  void DisallowPrinting(ui::Component&) override {
-    printing = false;
-    switches.push_back("off");
-  }
-  void RepaintMainWindow() override { ++repaints; }
-  ui::Application& App() override { return app_; }
-  const std::string& ProgramFolder() const override { return programFolder; }
-
-  bool printing = false;
-  std::string programFolder = "/opt/plenivar/";
-  std::vector<std::string> switches;
-  int repaints = 0;
-
- private:
-  ui::Application& app_;
-};
+}
 
 template <class PageClass>
 class PageTest : public ::testing::Test {

@@ -402,20 +402,7 @@ TEST_F(PrepaymentTest, VisibleControlsFitThePageWithoutOverlapping) {
     if (control->Parent() == &ppc().GetPage() && control->Visible())
       controls.push_back(control.get());
   ASSERT_GE(controls.size(), 37u);
-  for (const ui::Control* c : controls) {
-    const ui::Rect& r = c->Bounds();
-    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= 587 && r.top + r.height <= 380 &&
-                r.width > 0 && r.height > 0)
-        << c->Name();
-  }
-  for (std::size_t i = 0; i < controls.size(); ++i)
-    for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      const ui::Rect& a = controls[i]->Bounds();
-      const ui::Rect& b = controls[j]->Bounds();
-      const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
-                         a.top + a.height <= b.top || b.top + b.height <= a.top;
-      EXPECT_TRUE(apart) << controls[i]->Name() << " overlaps " << controls[j]->Name();
-    }
+  ExpectOnThePageAndApart(controls);
 }
 
 }  // namespace

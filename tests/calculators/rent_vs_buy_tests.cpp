@@ -121,7 +121,6 @@ TEST_F(RentVsBuyTest, EveryFieldHasItsLabelMaskTabOrderAndLook) {
       {"edtRVBValueOfRenting", "Actual Cost of Renting", false, "$#,###,###.##", true},
       {"edtRVBGain", "Effective Gain of Owning vs. Renting", false, "$#,###,###.##", true},
   };
-  const ui::Rect pageArea{0, 0, 587, 380};
   std::vector<const ui::Control*> placed;
   int order = 0;
   for (const Expected& e : fields) {
@@ -148,19 +147,7 @@ TEST_F(RentVsBuyTest, EveryFieldHasItsLabelMaskTabOrderAndLook) {
   EXPECT_TRUE(form.Get<ui::Label>("lblRVBGain").GetFont().bold);
   EXPECT_FALSE(rvb().edtRVBValueOfRenting().GetFont().bold);
 
-  auto overlap = [](const ui::Rect& a, const ui::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-  };
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const ui::Rect& r = placed[i]->Bounds();
-    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= pageArea.width &&
-                r.top + r.height <= pageArea.height)
-        << placed[i]->Name() << " lies outside the page";
-    for (std::size_t j = i + 1; j < placed.size(); ++j)
-      EXPECT_FALSE(overlap(r, placed[j]->Bounds()))
-          << placed[i]->Name() << " overlaps " << placed[j]->Name();
-  }
+  ExpectOnThePageAndApart(placed);
 }
 
 // The sample results of the reset are what the calculation gives from the sample inputs.

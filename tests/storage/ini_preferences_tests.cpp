@@ -12,29 +12,13 @@
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
 #include "storage/preferences_dialog.h"
+#include "support/recording_host.h"
 #include "support/scripted_services.h"
 
 namespace plenivar {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The main window as the dialog sees it: its folder and its repaints.
-class FolderHost : public PageHost {
- public:
-  explicit FolderHost(ui::Application& app) : app_(app) {}
-  void AllowPrinting(ui::Component&) override {}
-  void DisallowPrinting(ui::Component&) override {}
-  void RepaintMainWindow() override { ++repaints; }
-  ui::Application& App() override { return app_; }
-  const std::string& ProgramFolder() const override { return programFolder; }
-
-  std::string programFolder;
-  int repaints = 0;
-
- private:
-  ui::Application& app_;
-};
 
 const ui::RegionalSettings kUs = ui::RegionalSettings::UnitedStates();
 const ui::RegionalSettings kDe = ui::RegionalSettings::Germany();
@@ -232,7 +216,7 @@ class SavePreferencesTest : public IniPreferencesTest {
 
   testing::ScriptedServices services_;
   ui::Application app_;
-  FolderHost host_;
+  testing::RecordingHost host_;
   std::unique_ptr<TfrmPrefs> dialog_;
 };
 

@@ -13,29 +13,13 @@
 #include "platform/regional_settings.h"
 #include "storage/ini_path.h"
 #include "storage/preferences_dialog.h"
+#include "support/recording_host.h"
 #include "support/scripted_services.h"
 
 namespace plenivar {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The main window as the dialog sees it: its folder and its repaints.
-class FolderHost : public PageHost {
- public:
-  explicit FolderHost(ui::Application& app) : app_(app) {}
-  void AllowPrinting(ui::Component&) override {}
-  void DisallowPrinting(ui::Component&) override {}
-  void RepaintMainWindow() override { ++repaints; }
-  ui::Application& App() override { return app_; }
-  const std::string& ProgramFolder() const override { return programFolder; }
-
-  std::string programFolder;
-  int repaints = 0;
-
- private:
-  ui::Application& app_;
-};
 
 class PreferencesDialogTest : public ::testing::Test {
  protected:
@@ -66,7 +50,7 @@ class PreferencesDialogTest : public ::testing::Test {
 
   testing::ScriptedServices services_;
   ui::Application app_;
-  FolderHost host_;
+  testing::RecordingHost host_;
   CalculatorState state_;
   fs::path folder_;
   std::string path_;
