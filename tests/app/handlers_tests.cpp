@@ -54,9 +54,14 @@ TEST_F(HandlersTest, MathErrorElsewhereKeepsThePageValues) {
 
 TEST_F(HandlersTest, AFailingRebuildOfTheSpreadTableShowsNoSecondMessage) {
   Click("btnLSC");
-  main().LoanSpread().edtInterest().SetAsFloat(-1200);  // every rebuild now fails
   Click("mnuPopQC");
+  main().LoanSpread().edtTerm().SetAsInteger(360);
+  main().LoanSpread().edtInterest().SetAsFloat(-1200);  // every rebuild now fails
   Raise(Math());
+  EXPECT_EQ(services.MessageTexts(), (std::vector<std::string>{kMathText}));
+  // Called directly, outside the dispatcher: the failing rebuild stays inside the handler.
+  services.messages.clear();
+  EXPECT_NO_THROW(main().AppOnException(&main(), Math()));
   EXPECT_EQ(services.MessageTexts(), (std::vector<std::string>{kMathText}));
 }
 
