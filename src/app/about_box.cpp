@@ -45,7 +45,7 @@ TAboutBox::TAboutBox(ui::Application& app) : ui::Form(app, "AboutBox") {
 }
 
 void TAboutBox::FormShow(ui::Component&) {
-  SetCaption(std::string(" About ") + kProgramCaption);
+  SetCaption(std::string(" About ") + kProgramTitle);
   lblVersion_->SetCaption(kProgramVersion);
   lblCompileDate_->SetCaption("May 9, 2000");
   lblNotice_->SetCaption(kMakerNotice);

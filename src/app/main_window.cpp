@@ -29,7 +29,7 @@ TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   BuildWindow();
   document_ = std::make_unique<DocumentFile>(*this, state_, *memFileContents_, *this);
   documentCommands_ = std::make_unique<DocumentCommands>(
-      *this, Services(), *document_, Item("mnuFile"), currentFileName_, kProgramCaption);
+      *this, Services(), *document_, Item("mnuFile"), currentFileName_, kProgramTitle);
   WireDocumentCommands();
   WirePrinting();
   WebFileInfo_ = std::make_unique<TWebFileInfo>(app, this);
@@ -56,7 +56,7 @@ CalculatorPage* TfrmMain::FindCalculator(const std::string& pageName) const {
 void TfrmMain::FormCreate(ui::Component& sender) {
   state_.CalcsReportKind = 0;
   currentFileName_.clear();
-  SetCaption(kProgramCaption);
+  SetCaption(kProgramTitle);
   mnuPopCalcs_->SetAutoPopup(false);
   // Start-up goes on whatever these two meet: the user hears of it, and every
   // later step still runs.

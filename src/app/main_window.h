@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/notebook.h"
+#include "platform/program_version.h"
 #include "storage/document_file.h"
 
 namespace plenivar {
@@ -41,8 +42,6 @@ class HomeSellersProceedsPage;
 class RentVsBuyPage;
 class RefinancingPage;
 
-inline constexpr const char* kProgramCaption = "Plenivar, 1.0.06";
-inline constexpr const char* kProgramVersion = "1.0.06";
 inline constexpr const char* kWelcomeText = " Welcome to Plenivar by Quellstone Software, LLC!";
 
 class TfrmMain : public ui::Form, public PageHost, public DocumentHost {

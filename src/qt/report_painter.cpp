@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "platform/program_version.h"
 #include "platform/services.h"
 #include "qt/qt_text.h"
 #include "reports/report_page_source.h"
@@ -86,7 +87,7 @@ bool WritePagesPdf(const ui::PageSource& pages, const QString& title, const QStr
       QPageSize(QSizeF(pages.PageWidthMm(), pages.PageHeightMm()), QPageSize::Millimeter));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setTitle(title);
-  writer.setCreator(QStringLiteral("Plenivar, 1.0.06"));
+  writer.setCreator(QString::fromUtf8(kProgramTitle));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   const double dotsPerMm = kPdfDotsPerInch / 25.4;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/program_version.h"
 #include "platform/services.h"
 
 namespace plenivar::reports {
@@ -86,7 +87,7 @@ void TfrmPreview::SetZoomButtons(ui::Button& current) {
 }
 
 void TfrmPreview::FormShow(ui::Component&) {
-  SetCaption(kPreviewCaption);
+  SetCaption(std::string("Print Preview - ") + kProgramTitle);
   QRPreview1_->SetZoom(100);
   UpdateIndicator();
   bbNext_->SetEnabled(source_.PageCount() != 1);

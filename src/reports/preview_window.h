@@ -11,7 +11,6 @@
 
 namespace plenivar::reports {
 
-inline constexpr const char* kPreviewCaption = "Print Preview - Plenivar, 1.0.06";
 // How far one arrow key scrolls.
 inline constexpr int kPreviewScrollStep = 50;
 

@@ -5,6 +5,7 @@
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
+#include "platform/program_version.h"
 #include "platform/string_grid.h"
 
 namespace plenivar::reports {
@@ -94,7 +95,7 @@ ReportForm::ReportForm(ReportPrinter& printer, std::string name, std::string pro
 }
 
 void ReportForm::RepBeforePrint(Report& report) {
-  report.SetText("lblApplicationTitle", kApplicationTitle);
+  report.SetText("lblApplicationTitle", kProgramTitle);
   report.SetText("lblURL", kMakerUrl);
   BeforePrint();
 }

@@ -12,7 +12,6 @@
 
 namespace plenivar::reports {
 
-inline constexpr const char* kApplicationTitle = "Plenivar, 1.0.06";
 inline constexpr const char* kMakerUrl = "www.quellstone.example";
 inline constexpr const char* kDisclaimerLine1 =
     "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "

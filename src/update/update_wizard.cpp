@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/program_version.h"
 #include "platform/services.h"
 
 namespace plenivar {
@@ -111,7 +112,7 @@ TfrmUpdate::TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo)
 }
 
 void TfrmUpdate::FormCreate() {
-  lblCurrentVersion.SetCaption(kWizardVersion);
+  lblCurrentVersion.SetCaption(kProgramVersion);
   lblCurrentCompileDate.SetCaption(kWizardCompileDate);
 }
 
@@ -147,7 +148,7 @@ void TfrmUpdate::CheckUpdate() {
 }
 
 bool TfrmUpdate::IsUpdateAvailable() const {
-  return TWebFileInfo::IsNewerBuildNumber(kWizardVersion, lblVersion.Caption());
+  return TWebFileInfo::IsNewerBuildNumber(kProgramVersion, lblVersion.Caption());
 }
 
 void TfrmUpdate::RetrieveUpdate() {

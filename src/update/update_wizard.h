@@ -11,7 +11,6 @@
 
 namespace plenivar {
 
-inline constexpr const char* kWizardVersion = "1.0.06";
 inline constexpr const char* kWizardCompileDate = "May 9, 2000";
 
 class TfrmUpdate : public ui::Form {
