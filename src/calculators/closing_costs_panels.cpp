@@ -8,22 +8,13 @@
 #include <string>
 
 #include "calculators/closing_costs_page.h"
+#include "calculators/ini_keys.h"
 #include "platform/ini_file.h"
 #include "platform/regional_settings.h"
 
 namespace plenivar {
 
 namespace {
-
-constexpr const char* kClosingSection = "ClosingCosts";
-constexpr const char* kEscrowSection = "Escrows";
-constexpr const char* kFeeKeys[10] = {
-    "AppraisalFee",   "CreditReport", "TaxServiceFee",    "LendersInspectionFee",
-    "TitleInsurance", "TitleSearch",  "EscrowClosingFee", "RecordingFee",
-    "OtherFees",      "SellerPaid"};
-constexpr double kFeeDefaults[10] = {300, 42, 85, 0, 200, 100, 75, 50, 300, 0};
-constexpr const char* kCountKeys[4] = {"InterimInterestDays", "PropertyTaxMonths",
-                                       "HomeownersFirstYear", "HomeownersRenewalMonths"};
 
 constexpr ui::Rect kPanelBounds{4, 4, 290, 372};
 constexpr int kFirstRowTop = 28;
@@ -207,14 +198,9 @@ void ClosingCostsPage::btnCalcClosingClick(ui::Component&) {
   pnlClosing_->Show();
   // Each entry is kept as soon as it is read; a bad one stops here and the
   // fields keep what they held.
-  {
-    const ui::IniFile ini(IniPath());
-    for (std::size_t i = 0; i < std::size(kFeeKeys); ++i)
-      state_.ClosingCostDefaults[i] = ini.ReadDecimal(kClosingSection, kFeeKeys[i], kFeeDefaults[i],
-                                                      ui::CurrentRegionalSettings());
-  }
-  const std::vector<ui::PictureField*> fees = FeeFields();
-  for (std::size_t i = 0; i < fees.size(); ++i) fees[i]->SetAsFloat(state_.ClosingCostDefaults[i]);
+  ini::ReadOwnedKeys(ini::KeyOwner::FeePanel, ui::IniFile(IniPath()), state_,
+                     ui::CurrentRegionalSettings());
+  ini::ShowOwnedKeys(ini::KeyOwner::FeePanel, Form(), state_);
   FocusIfShowing(*edtAF_);
 }
 
@@ -224,12 +210,10 @@ void ClosingCostsPage::btnClosePnlClosingClick(ui::Component&) {
   // panel that cannot close would cover the inputs for the rest of the run.
   std::exception_ptr failure;
   try {
-    ui::IniFile ini(IniPath());
-    const std::vector<ui::PictureField*> fees = FeeFields();
-    for (std::size_t i = 0; i < fees.size(); ++i)
-      ini.WriteDecimal(kClosingSection, kFeeKeys[i], fees[i]->AsFloat(),
-                       ui::CurrentRegionalSettings());
-    ini.Flush();
+    ini::TakeOwnedKeys(ini::KeyOwner::FeePanel, Form(), state_);
+    ui::IniFile file(IniPath());
+    ini::WriteOwnedKeys(ini::KeyOwner::FeePanel, file, state_, ui::CurrentRegionalSettings());
+    file.Flush();
   } catch (...) {
     failure = std::current_exception();
   }
@@ -244,30 +228,23 @@ void ClosingCostsPage::btnCalcEscrowsClick(ui::Component&) {
   btnCalcClosing_->SetEnabled(false);
   btnCalcEscrows_->SetEnabled(false);
   pnlEscrow_->Show();
-  edtIIDays_->SetAsInteger(state_.EscrowMonthDefaults[0]);
-  edtPTIMonths_->SetAsInteger(state_.EscrowMonthDefaults[1]);
-  edtHOIPMonths_->SetAsInteger(state_.EscrowMonthDefaults[2]);
-  edtHOIIMonths_->SetAsInteger(state_.EscrowMonthDefaults[3]);
+  ini::ShowOwnedKeys(ini::KeyOwner::EscrowPanel, Form(), state_);
   FocusIfShowing(*edtIIDays_);
 }
 
 void ClosingCostsPage::btnClosePnlEscrowClick(ui::Component&) {
   const double total = EscrowsTotal();
-  const ui::PictureField* counts[4] = {edtIIDays_, edtPTIMonths_, edtHOIPMonths_, edtHOIIMonths_};
   // As with the fees, a failed save still closes the panel; the counts stay
   // the defaults of this run all the same.
+  ini::TakeOwnedKeys(ini::KeyOwner::EscrowPanel, Form(), state_);
   std::exception_ptr failure;
   try {
-    ui::IniFile ini(IniPath());
-    for (std::size_t i = 0; i < std::size(counts); ++i)
-      ini.WriteDecimal(kEscrowSection, kCountKeys[i], counts[i]->AsInteger(),
-                       ui::CurrentRegionalSettings());
-    ini.Flush();
+    ui::IniFile file(IniPath());
+    ini::WriteOwnedKeys(ini::KeyOwner::EscrowPanel, file, state_, ui::CurrentRegionalSettings());
+    file.Flush();
   } catch (...) {
     failure = std::current_exception();
   }
-  for (std::size_t i = 0; i < std::size(counts); ++i)
-    state_.EscrowMonthDefaults[i] = counts[i]->AsInteger();
   btnCalcClosing_->SetEnabled(true);
   btnCalcEscrows_->SetEnabled(true);
   HidePanel(*pnlEscrow_);

@@ -1,6 +1,7 @@
 #include "storage/preferences_dialog.h"
 
 #include "calculators/calculator_page.h"
+#include "calculators/ini_keys.h"
 #include "platform/basic_controls.h"
 #include "platform/button.h"
 #include "platform/ini_file.h"
@@ -133,28 +134,12 @@ void TfrmPrefs::BuildControls() {
 }
 
 void TfrmPrefs::FormShow(ui::Component&) {
-  using namespace ini;
+  // The file's values, not the cached ones; the value set shows as its start-up rule reads it.
   const ui::IniFile file(iniPath_);
   const ui::RegionalSettings& rs = ui::CurrentRegionalSettings();
-  auto decimal = [&](const char* section, const Key<double>& key) {
-    return file.ReadDecimal(section, key.name, key.defaultValue, rs);
-  };
-  edtP_LoanAmount_->SetAsFloat(decimal(kGeneralValues, kLoan));
-  edtP_InterestRate_->SetAsFloat(decimal(kGeneralValues, kInterest));
-  edtP_TermInMonths_->SetAsInteger(
-      file.ReadInteger(kGeneralValues, kTerm.name, kTerm.defaultValue));
-  edtP_MonthlyPayment_->SetAsFloat(decimal(kGeneralValues, kPayment));
-  edtP_FederalTaxRate_->SetAsFloat(decimal(kGeneralValues, kFederal));
-  edtP_StateTaxRate_->SetAsFloat(decimal(kGeneralValues, kState));
-  edtP_Downpayment_->SetAsFloat(decimal(kGeneralValues, kDownpayment));
-  // The start-up read's default, and its rule: any value but 0 means the sample values.
-  const auto valueSet =
-      file.ReadInteger(kGeneralValues, kDefaultValueSet.name, kDefaultValueSet.defaultValue);
-  rgDefaultValueSet_->SetItemIndex(valueSet != 0 ? 1 : 0);
-  edtP_Housing_->SetAsFloat(decimal(kRatios, kHRatio));
-  edtP_Debt_->SetAsFloat(decimal(kRatios, kDRatio));
-  for (std::size_t i = 0; i < kPmiKeys.size(); ++i)
-    pmiFields_[i]->SetAsFloat(decimal(kPmiValues, kPmiKeys[i]));
+  for (const ini::Key& key : ini::Keys())
+    if (key.owner == ini::KeyOwner::PreferencesDialog && key.control)
+      ini::ShowInControl(key, *this, ini::ReadValue(file, key, rs));
   SetFocus(*edtP_LoanAmount_);
 }
 

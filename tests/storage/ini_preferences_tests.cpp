@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 
+#include "calculators/ini_keys.h"
 #include "calculators/page_host.h"
 #include "finance/errors.h"
 #include "platform/application.h"
@@ -275,6 +279,26 @@ TEST_F(SavePreferencesTest, ARefusedWriteLeavesTheFileWhole) {
     EXPECT_EQ(e.what(), "Unable to write to " + path_);
   }
   EXPECT_EQ(ReadFile(), old);
+}
+
+// The one table behind the file: a key copied under the wrong name or onto the
+// wrong field would read or write another key's value.
+TEST_F(SavePreferencesTest, EachKeyHasItsOwnNameItsOwnFieldAndItsDialogControl) {
+  std::set<std::string> names;
+  std::set<const void*> fields;
+  for (const ini::Key& key : ini::Keys()) {
+    std::string name = std::string(key.section) + "/" + key.name;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    EXPECT_TRUE(names.insert(name).second) << name;
+    const void* field = key.decimalField ? static_cast<const void*>(&key.decimalField(state_))
+                                         : &key.integerField(state_);
+    EXPECT_TRUE(fields.insert(field).second) << name;
+    if (key.owner == ini::KeyOwner::PreferencesDialog && key.control) {
+      EXPECT_NE(dialog_->Find(key.control), nullptr) << key.control;
+    }
+  }
+  EXPECT_STREQ(ini::ValueSetKey().name, "DefaultValueSet");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// The keys of the preferences file PLVR.INI, each described once: where it
+// lives, its type and built-in default, the cached field it feeds, who writes
+// it back and the control that shows it. The start-up read, the preferences
+// dialog and the closing-cost panels all work from this one table.
+#include <cstdint>
+#include <span>
+
+#include "calculators/calculator_state.h"
+#include "platform/form.h"
+#include "platform/ini_file.h"
+#include "platform/regional_settings.h"
+
+namespace plenivar::ini {
+
+enum class KeyType {
+  Decimal,  // a number text in the regional form; a bad one is a ConvertError
+  Integer,  // digits, "0x" or "$" for hexadecimal; a bad one gives the default
+};
+
+// Who writes the key back to the file.
+enum class KeyOwner {
+  PreferencesDialog,  // its save writes the sections GeneralValues, Ratios, MQ and PmiValues
+  FeePanel,           // the closing-cost fee panel's OK
+  EscrowPanel,        // the escrow panel's OK
+  Nobody,
+};
+
+struct Key {
+  const char* section;
+  const char* name;
+  KeyType type;
+  double defaultValue;
+  KeyOwner owner;
+  // The control that shows the key: an entry field, or a radio group whose
+  // first item stands for 0 and second for any other value. Null when none does.
+  const char* control;
+  bool readAtStartUp;
+  // The cached field, by the key's type.
+  double& (*decimalField)(CalculatorState&);
+  std::int32_t& (*integerField)(CalculatorState&);
+};
+
+// Every key, in the order the preferences dialog writes them, then the rest
+// in the order of the file's sections.
+std::span<const Key> Keys();
+// The key the start-up read takes first: the value set chooses the values.
+const Key& ValueSetKey();
+
+// The key's value in the file, or its default when the key is missing.
+double ReadValue(const ui::IniFile& file, const Key& key, const ui::RegionalSettings& rs);
+void WriteValue(ui::IniFile& file, const Key& key, double value, const ui::RegionalSettings& rs);
+
+double CachedValue(const Key& key, CalculatorState& state);
+void SetCachedValue(const Key& key, CalculatorState& state, double value);
+
+// The value of the key's control on `form`, and the control set to a value.
+double ControlValue(const Key& key, const ui::Form& form);
+void ShowInControl(const Key& key, const ui::Form& form, double value);
+
+// The owner's keys: read from the file into the cache, and written from the
+// cache to the file (not flushed). A failed read keeps the keys before it.
+void ReadOwnedKeys(KeyOwner owner, const ui::IniFile& file, CalculatorState& state,
+                   const ui::RegionalSettings& rs);
+void WriteOwnedKeys(KeyOwner owner, ui::IniFile& file, CalculatorState& state,
+                    const ui::RegionalSettings& rs);
+// Between the cache and the owner's controls on `form`, for the keys that have one.
+void ShowOwnedKeys(KeyOwner owner, const ui::Form& form, CalculatorState& state);
+void TakeOwnedKeys(KeyOwner owner, const ui::Form& form, CalculatorState& state);
+
+}  // namespace plenivar::ini
