@@ -70,45 +70,50 @@ void ClosingCostsPage::CalcECC(ui::Component& sender) {
     pmiRate = DeterminePMIPremium(years, 100 - computed);
   };
 
-  const bool priceComputed = state_.PurchasePriceLocked != 0;
-  const bool downPaymentComputed = state_.DownPaymentLocked != 0;
-  const bool loanComputed = state_.LoanAmountLocked != 0;
+  const bool priceComputed = state_.Locks.PurchasePriceLocked != 0;
+  const bool downPaymentComputed = state_.Locks.DownPaymentLocked != 0;
+  const bool loanComputed = state_.Locks.LoanAmountLocked != 0;
   double loan = 0;
   if (!priceComputed) {
     // With the price typed the loan is computed; a flag combination the lock
     // buttons never make (both typed) is taken the same way.
     const double price = edtEccCPurchasePrice_->AsFloat();
-    if (downPaymentComputed) {  // A
+    if (downPaymentComputed) {  // price typed, down payment computed: the loan follows
       const double downPayment = fp::Check(percent / 100 * price);
       loan = fp::Check(price - downPayment);
       edtEccCDownPayment_->SetAsFloat(downPayment);
       edtEccCLoanAmount_->SetAsFloat(loan);
-    } else {  // B
+    } else {  // price and down payment typed: the loan and the percent follow
       const double downPayment = edtEccCDownPayment_->AsFloat();
       loan = fp::Check(price - downPayment);
       edtEccCLoanAmount_->SetAsFloat(loan);
       percentFrom(downPayment, price);
     }
-  } else if (!downPaymentComputed && loanComputed) {  // C
+  } else if (!downPaymentComputed && loanComputed) {
+    // Price computed but down payment typed, loan computed: the price field's
+    // value stands and the loan and the percent follow.
     const double price = edtEccCPurchasePrice_->AsFloat();
     const double downPayment = edtEccCDownPayment_->AsFloat();
     loan = fp::Check(price - downPayment);
     edtEccCLoanAmount_->SetAsFloat(loan);
     percentFrom(downPayment, price);
-  } else if (!downPaymentComputed) {  // D
+  } else if (!downPaymentComputed) {
+    // Price computed, down payment and loan typed: the price is their sum.
     loan = edtEccCLoanAmount_->AsFloat();
     const double downPayment = edtEccCDownPayment_->AsFloat();
     const double price = fp::Check(loan + downPayment);
     edtEccCPurchasePrice_->SetAsFloat(price);
     percentFrom(downPayment, price);
-  } else if (!loanComputed) {  // E
+  } else if (!loanComputed) {
+    // Price and down payment computed, loan typed: the price from the percent.
     loan = edtEccCLoanAmount_->AsFloat();
     const double share = percent / 100;
     // A percent of exactly 100 divides by zero: the math error is the answer.
     const double price = share == 0 ? loan : fp::Div(loan, 1 - share);
     edtEccCPurchasePrice_->SetAsFloat(price);
     edtEccCDownPayment_->SetAsFloat(fp::Check(price * share));
-  } else {  // F: the price that income, debts and ratios allow
+  } else {
+    // All three computed: the price that income, debts and ratios allow.
     const double fixedCosts = fp::Check(tax + insurance + fee);
     const double firstAvailable = fp::Check(maxPayment - fixedCosts);
     const double firstLoan = LoanAmount(months, 0, rate, firstAvailable);
@@ -146,7 +151,8 @@ void ClosingCostsPage::CalcECC(ui::Component& sender) {
   const double closingCosts = ClosingCostsTotal();
   edtEccCClosingCosts_->SetAsFloat(closingCosts);
 
-  if (state_.PmiReserveLocked) edtPMII_->SetAsFloat(fp::Check(edtPMIIMonths_->AsInteger() * pmi));
+  if (state_.Locks.PmiReserveLocked)
+    edtPMII_->SetAsFloat(fp::Check(edtPMIIMonths_->AsInteger() * pmi));
 
   const double taxAgain = edtECCTax_->AsFloat() / 12;
   const double insuranceAgain = edtECCInsurance_->AsFloat() / 12;

@@ -101,7 +101,7 @@ TEST_F(ClosingCostsTest, NothingLeftForTheLoanGivesZeroPriceAndRatiosWithoutInco
   EXPECT_TRUE(escaped.empty());
 }
 
-// ---------------------------------------------------- typed amounts, A to E
+// ------------------------------------- typed amounts, by which of the three are locked
 
 struct TypedCase {
   const char* name;
@@ -112,23 +112,27 @@ struct TypedCase {
 
 TEST_F(ClosingCostsTest, EachLockCaseComputesTheUntypedAmounts) {
   const TypedCase cases[] = {
-      {"A", 0, 1, 1, 150000, 1, 1, 10, 150000, 15000, 135000, 10, 58.5},
+      {"price typed", 0, 1, 1, 150000, 1, 1, 10, 150000, 15000, 135000, 10, 58.5},
       // The percent that the amounts give chooses the insurance, not the stale one typed.
-      {"B", 0, 0, 1, 150000, 15000, 1, 20, 150000, 15000, 135000, 10, 58.5},
-      {"B at 20 %", 0, 0, 1, 150000, 30000, 1, 10, 150000, 30000, 120000, 20, 0},
-      {"C", 1, 0, 1, 150000, 15000, 1, 20, 150000, 15000, 135000, 10, 58.5},
-      {"D", 1, 0, 0, 1, 15000, 135000, 20, 150000, 15000, 135000, 10, 58.5},
-      {"E", 1, 1, 0, 1, 1, 135000, 10, 150000, 15000, 135000, 10, 58.5},
-      {"E without down payment", 1, 1, 0, 1, 1, 135000, 0, 135000, 0, 135000, 0, 0},
-      {"B without price", 0, 0, 1, 0, 15000, 1, 20, 0, 15000, -15000, 0, 0},
-      {"C without price", 1, 0, 1, 0, 15000, 1, 20, 0, 15000, -15000, 0, 0},
+      {"price and down payment typed", 0, 0, 1, 150000, 15000, 1, 20, 150000, 15000, 135000, 10,
+       58.5},
+      {"price and down payment typed at 20 %", 0, 0, 1, 150000, 30000, 1, 10, 150000, 30000, 120000,
+       20, 0},
+      {"down payment typed", 1, 0, 1, 150000, 15000, 1, 20, 150000, 15000, 135000, 10, 58.5},
+      {"down payment and loan typed", 1, 0, 0, 1, 15000, 135000, 20, 150000, 15000, 135000, 10,
+       58.5},
+      {"loan typed", 1, 1, 0, 1, 1, 135000, 10, 150000, 15000, 135000, 10, 58.5},
+      {"loan typed without down payment", 1, 1, 0, 1, 1, 135000, 0, 135000, 0, 135000, 0, 0},
+      {"price and down payment typed, price zero", 0, 0, 1, 0, 15000, 1, 20, 0, 15000, -15000, 0,
+       0},
+      {"down payment typed, price zero", 1, 0, 1, 0, 15000, 1, 20, 0, 15000, -15000, 0, 0},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.name);
     TypeWorkedExample(c.typedPercent);
-    state.PurchasePriceLocked = c.priceLocked;
-    state.DownPaymentLocked = c.downPaymentLocked;
-    state.LoanAmountLocked = c.loanLocked;
+    state.Locks.PurchasePriceLocked = c.priceLocked;
+    state.Locks.DownPaymentLocked = c.downPaymentLocked;
+    state.Locks.LoanAmountLocked = c.loanLocked;
     ecc().edtEccCPurchasePrice().SetAsFloat(c.typedPrice);
     ecc().edtEccCDownPayment().SetAsFloat(c.typedDownPayment);
     ecc().edtEccCLoanAmount().SetAsFloat(c.typedLoan);
@@ -144,7 +148,7 @@ TEST_F(ClosingCostsTest, EachLockCaseComputesTheUntypedAmounts) {
 
 TEST_F(ClosingCostsTest, WholeDownPaymentOnATypedLoanIsAMathErrorThatKeepsPriceAndDownPayment) {
   TypeWorkedExample(100);
-  state.LoanAmountLocked = 0;
+  state.Locks.LoanAmountLocked = 0;
   ecc().edtEccCLoanAmount().SetAsFloat(135000);
   ecc().edtEccCPurchasePrice().SetAsFloat(111000);
   ecc().edtEccCDownPayment().SetAsFloat(22000);
@@ -183,7 +187,7 @@ class ClosingCostsTotalsTest : public ClosingCostsTest {
 
 TEST_F(ClosingCostsTotalsTest, ClosingCostsEscrowsAndCashAddTheirItems) {
   TypeWorkedExample(10);
-  state.PurchasePriceLocked = 0;  // A: price 150,000, loan 135,000, insurance 58.50
+  state.Locks.PurchasePriceLocked = 0;  // price typed: 150,000, loan 135,000, insurance 58.50
   ecc().edtEccCPurchasePrice().SetAsFloat(150000);
   ecc().edtEccOriginationPoints().SetAsFloat(1);
   ecc().edtEccDiscountPoints().SetAsFloat(0.5);
@@ -208,7 +212,7 @@ TEST_F(ClosingCostsTotalsTest, ClosingCostsEscrowsAndCashAddTheirItems) {
   EXPECT_EQ(ecc().edtEccCCashRequiredToClose().AsFloat(), 15000 + 3440.5 + 1375.36 - 500);
 
   // A reserve typed while its lock is off is kept.
-  state.PmiReserveLocked = 0;
+  state.Locks.PmiReserveLocked = 0;
   ecc().edtPMII().SetAsFloat(10);
   Calc();
   EXPECT_EQ(ecc().edtPMII().AsFloat(), 10);
@@ -217,7 +221,7 @@ TEST_F(ClosingCostsTotalsTest, ClosingCostsEscrowsAndCashAddTheirItems) {
 
 TEST_F(ClosingCostsTotalsTest, TotalsAddItemsAsTheirFieldsShowThem) {
   // Price 1,000, nothing down: both point fees are 0.006, shown as 0.01 each.
-  state.PurchasePriceLocked = 0;
+  state.Locks.PurchasePriceLocked = 0;
   ecc().edtEccCPurchasePrice().SetAsFloat(1000);
   ecc().edtEccOriginationPoints().SetAsFloat(0.0006);
   ecc().edtEccDiscountPoints().SetAsFloat(0.0006);
@@ -313,7 +317,7 @@ TEST_F(ClosingCostsTest, ResetRelocksRecomputesAndLeavesPrintingOff) {
   ecc().edtEccCPurchasePrice().SetAsFloat(500000);
   host.switches.clear();
   ResetTo(1);
-  EXPECT_EQ(state.PurchasePriceLocked, 1);
+  EXPECT_EQ(state.Locks.PurchasePriceLocked, 1);
   EXPECT_TRUE(ecc().btnUnlockPurchasePrice().Visible());
   EXPECT_FALSE(ecc().btnLockPurchasePrice().Visible());
   EXPECT_TRUE(ecc().edtEccCPurchasePrice().ReadOnly());
@@ -356,7 +360,7 @@ TEST_F(ClosingCostsTest, ResetOnAHiddenPageKeepsTheFocusElsewhere) {
   const ui::Control* before = form.ActiveControl();
   ResetTo(1);
   EXPECT_EQ(form.ActiveControl(), before);
-  EXPECT_EQ(state.LoanAmountLocked, 1);
+  EXPECT_EQ(state.Locks.LoanAmountLocked, 1);
   EXPECT_TRUE(ecc().edtEccCLoanAmount().ReadOnly());
   EXPECT_EQ(ecc().edtEccCLoanAmount().AsFloat(), 136000);
 }
