@@ -87,11 +87,7 @@ void TfrmMain::ResetAllToZero(ui::Component& sender) {
         break;
     }
   }
-  for (std::int32_t* flag :
-       {&state_.RatiosLocked, &state_.PurchasePriceLocked, &state_.DownPaymentLocked,
-        &state_.LoanAmountLocked, &state_.TitleInsuranceLocked, &state_.SpareLockFlag,
-        &state_.StateTransferTaxLocked, &state_.PmiReserveLocked})
-    *flag = 1;
+  state_.Locks.LockAll();
   if (nbkMain_->ActivePageName() == "Amort") amortization_->CalcAmortization(sender);
   if (nbkMain_->ActivePageName() == "LS") loanSpread_->ChooseLoanSpreadCalculator(sender);
 }

@@ -11,6 +11,27 @@
 
 namespace plenivar {
 
+// The closing-cost lock flags: 1 while the field is computed. Documents keep
+// none of them; start-up, every document read and every zero reset lock all.
+struct ClosingCostLocks {
+  std::int32_t RatiosLocked = 0;
+  std::int32_t PurchasePriceLocked = 0;
+  std::int32_t DownPaymentLocked = 0;
+  std::int32_t LoanAmountLocked = 0;
+  std::int32_t TitleInsuranceLocked = 0;
+  std::int32_t SpareLockFlag = 0;
+  std::int32_t StateTransferTaxLocked = 0;
+  std::int32_t PmiReserveLocked = 0;
+
+  void LockAll() { *this = AllLocked(); }
+  static constexpr ClosingCostLocks AllLocked() { return {1, 1, 1, 1, 1, 1, 1, 1}; }
+  // Purchase price, down payment and loan amount all computed.
+  bool PriceDownPaymentAndLoanLocked() const {
+    return PurchasePriceLocked && DownPaymentLocked && LoanAmountLocked;
+  }
+  bool operator==(const ClosingCostLocks&) const = default;
+};
+
 struct CalculatorState {
   // 0 chooses the zero set; any other value the sample set.
   std::int32_t ValueSet = 0;
@@ -34,15 +55,7 @@ struct CalculatorState {
   std::array<double, 3> MQIniRates{};
   std::array<std::int32_t, 3> MQIniTerms{};
 
-  // The closing-cost lock flags: 1 while the field is computed.
-  std::int32_t RatiosLocked = 0;
-  std::int32_t PurchasePriceLocked = 0;
-  std::int32_t DownPaymentLocked = 0;
-  std::int32_t LoanAmountLocked = 0;
-  std::int32_t TitleInsuranceLocked = 0;
-  std::int32_t SpareLockFlag = 0;
-  std::int32_t StateTransferTaxLocked = 0;
-  std::int32_t PmiReserveLocked = 0;
+  ClosingCostLocks Locks;
 
   std::int32_t LoanSpreadMode = 0;
   std::string LoanStepLabel;

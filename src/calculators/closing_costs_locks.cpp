@@ -33,7 +33,7 @@ void ClosingCostsPage::DisableIncomeAndDebt(bool dropTabStops) {
 }
 
 void ClosingCostsPage::AfterLock() {
-  if (state_.PurchasePriceLocked && state_.DownPaymentLocked && state_.LoanAmountLocked) {
+  if (state_.Locks.PriceDownPaymentAndLoanLocked()) {
     for (ui::PictureField* field : {edtECCIncome_, edtECCDebt_}) {
       field->SetEnabled(true);
       field->SetFontColor(ui::Color::WindowText);
@@ -48,10 +48,10 @@ void ClosingCostsPage::AfterLock() {
 void ClosingCostsPage::btnUnlockPurchasePriceClick(ui::Component&) {
   edtEccCPurchasePrice_->SetLockedLook(false);
   ShowLockButton(*btnLockPurchasePrice_, *btnUnlockPurchasePrice_, true);
-  state_.PurchasePriceLocked = 0;
+  state_.Locks.PurchasePriceLocked = 0;
   DisableIncomeAndDebt(false);
   edtEccCLoanAmount_->SetLockedLook(true);
-  state_.LoanAmountLocked = 1;
+  state_.Locks.LoanAmountLocked = 1;
   ShowLockButton(*btnLockLoanAmount_, *btnUnlockLoanAmount_, false);
   FocusIfShowing(*edtEccCPurchasePrice_);
 }
@@ -59,10 +59,10 @@ void ClosingCostsPage::btnUnlockPurchasePriceClick(ui::Component&) {
 void ClosingCostsPage::btnUnlockLoanAmountClick(ui::Component&) {
   edtEccCLoanAmount_->SetLockedLook(false);
   ShowLockButton(*btnLockLoanAmount_, *btnUnlockLoanAmount_, true);
-  state_.LoanAmountLocked = 0;
+  state_.Locks.LoanAmountLocked = 0;
   DisableIncomeAndDebt(false);
   edtEccCPurchasePrice_->SetLockedLook(true);
-  state_.PurchasePriceLocked = 1;
+  state_.Locks.PurchasePriceLocked = 1;
   ShowLockButton(*btnLockPurchasePrice_, *btnUnlockPurchasePrice_, false);
   FocusIfShowing(*edtEccCLoanAmount_);
 }
@@ -74,21 +74,21 @@ void ClosingCostsPage::btnUnlockDownPaymentClick(ui::Component&) {
   edtEccDownPaymentPercent_->SetFontColor(ui::Color::Black);
   ShowLockButton(*btnLockDownPayment_, *btnUnlockDownPayment_, true);
   DisableIncomeAndDebt(false);
-  state_.DownPaymentLocked = 0;
+  state_.Locks.DownPaymentLocked = 0;
   FocusIfShowing(*edtEccCDownPayment_);
 }
 
 void ClosingCostsPage::btnLockPurchasePriceClick(ui::Component&) {
   edtEccCPurchasePrice_->SetLockedLook(true);
   ShowLockButton(*btnLockPurchasePrice_, *btnUnlockPurchasePrice_, false);
-  state_.PurchasePriceLocked = 1;
+  state_.Locks.PurchasePriceLocked = 1;
   AfterLock();
 }
 
 void ClosingCostsPage::btnLockLoanAmountClick(ui::Component&) {
   edtEccCLoanAmount_->SetLockedLook(true);
   ShowLockButton(*btnLockLoanAmount_, *btnUnlockLoanAmount_, false);
-  state_.LoanAmountLocked = 1;
+  state_.Locks.LoanAmountLocked = 1;
   AfterLock();
 }
 
@@ -98,7 +98,7 @@ void ClosingCostsPage::btnLockDownPaymentClick(ui::Component&) {
   edtEccDownPaymentPercent_->SetColor(ui::Color::Window);
   edtEccDownPaymentPercent_->SetFontColor(ui::Color::WindowText);
   ShowLockButton(*btnLockDownPayment_, *btnUnlockDownPayment_, false);
-  state_.DownPaymentLocked = 1;
+  state_.Locks.DownPaymentLocked = 1;
   AfterLock();
 }
 
@@ -106,7 +106,7 @@ void ClosingCostsPage::btnLockRatiosClick(ui::Component&) {
   SetLockColours(*edtEccHousingRatio_, true);
   SetLockColours(*edtEccDebtRatio_, true);
   ShowLockButton(*btnLockRatios_, *btnUnlockRatios_, false);
-  state_.RatiosLocked = 1;
+  state_.Locks.RatiosLocked = 1;
   edtEccHousingRatio_->SetAsFloat(28);
   edtEccDebtRatio_->SetAsFloat(40);
 }
@@ -115,14 +115,14 @@ void ClosingCostsPage::btnUnlockRatiosClick(ui::Component&) {
   SetLockColours(*edtEccHousingRatio_, false);
   SetLockColours(*edtEccDebtRatio_, false);
   ShowLockButton(*btnLockRatios_, *btnUnlockRatios_, true);
-  state_.RatiosLocked = 0;
+  state_.Locks.RatiosLocked = 0;
   FocusIfShowing(*edtEccHousingRatio_);
 }
 
 void ClosingCostsPage::btnLockTitleInsuranceClick(ui::Component&) {
   SetLockColours(*edtTIF_, true);
   ShowLockButton(*btnLockTitleInsurance_, *btnUnlockTitleInsurance_, false);
-  state_.TitleInsuranceLocked = 1;
+  state_.Locks.TitleInsuranceLocked = 1;
   edtTIF_->SetAsFloat(0);
   FocusIfShowing(*edtTS_);
 }
@@ -130,14 +130,14 @@ void ClosingCostsPage::btnLockTitleInsuranceClick(ui::Component&) {
 void ClosingCostsPage::btnUnlockTitleInsuranceClick(ui::Component&) {
   SetLockColours(*edtTIF_, false);
   ShowLockButton(*btnLockTitleInsurance_, *btnUnlockTitleInsurance_, true);
-  state_.TitleInsuranceLocked = 0;
+  state_.Locks.TitleInsuranceLocked = 0;
   FocusIfShowing(*edtTIF_);
 }
 
 void ClosingCostsPage::btnLockStateTransferTaxClick(ui::Component&) {
   SetLockColours(*edtSTT_, true);
   ShowLockButton(*btnLockStateTransferTax_, *btnUnlockStateTransferTax_, false);
-  state_.StateTransferTaxLocked = 1;
+  state_.Locks.StateTransferTaxLocked = 1;
   edtSTT_->SetAsFloat(0);
   FocusIfShowing(*edtRF_);
 }
@@ -145,14 +145,14 @@ void ClosingCostsPage::btnLockStateTransferTaxClick(ui::Component&) {
 void ClosingCostsPage::btnUnlockStateTransferTaxClick(ui::Component&) {
   SetLockColours(*edtSTT_, false);
   ShowLockButton(*btnLockStateTransferTax_, *btnUnlockStateTransferTax_, true);
-  state_.StateTransferTaxLocked = 0;
+  state_.Locks.StateTransferTaxLocked = 0;
   FocusIfShowing(*edtSTT_);
 }
 
 void ClosingCostsPage::btnLockPMIClick(ui::Component&) {
   SetLockColours(*edtPMII_, true);
   ShowLockButton(*btnLockPMI_, *btnUnlockPMI_, false);
-  state_.PmiReserveLocked = 1;
+  state_.Locks.PmiReserveLocked = 1;
   edtPMII_->SetAsFloat(0);
   FocusIfShowing(*edtHOIPMonths_);
 }
@@ -160,7 +160,7 @@ void ClosingCostsPage::btnLockPMIClick(ui::Component&) {
 void ClosingCostsPage::btnUnlockPMIClick(ui::Component&) {
   SetLockColours(*edtPMII_, false);
   ShowLockButton(*btnLockPMI_, *btnUnlockPMI_, true);
-  state_.PmiReserveLocked = 0;
+  state_.Locks.PmiReserveLocked = 0;
   FocusIfShowing(*edtPMII_);
 }
 

@@ -347,8 +347,7 @@ void ClosingCostsPage::ResetECC(ui::Component& sender) {
 void ClosingCostsPage::EnterPage(ui::Component& sender) {
   edtEccHousingRatio_->SetAsFloat(state_.HousingRatio);
   edtEccDebtRatio_->SetAsFloat(state_.DebtRatio);
-  const bool qualifying =
-      state_.PurchasePriceLocked && state_.DownPaymentLocked && state_.LoanAmountLocked;
+  const bool qualifying = state_.Locks.PriceDownPaymentAndLoanLocked();
   FocusIfShowing(qualifying ? *edtECCIncome_ : *edtEccInterest_);
   CalcECC(sender);
 }

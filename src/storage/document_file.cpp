@@ -186,14 +186,7 @@ void DocumentFile::ReadDocument(ui::Component& sender, const ui::RegionalSetting
         break;
     }
   }
-  state_.RatiosLocked = 1;
-  state_.PurchasePriceLocked = 1;
-  state_.DownPaymentLocked = 1;
-  state_.LoanAmountLocked = 1;
-  state_.TitleInsuranceLocked = 1;
-  state_.SpareLockFlag = 1;
-  state_.StateTransferTaxLocked = 1;
-  state_.PmiReserveLocked = 1;
+  state_.Locks.LockAll();
 
   // Last of the values: its click handler rebuilds the Loan Spread table from
   // lines 116 to 119, and a failure there leaves the rest of the document in place.

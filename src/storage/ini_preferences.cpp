@@ -27,14 +27,7 @@ void LoadIniDefaults(CalculatorState& state, const std::string& iniPath,
     if (key.readAtStartUp && &key != &valueSet)
       ini::SetCachedValue(key, state, ini::ReadValue(file, key, rs));
 
-  state.RatiosLocked = 1;
-  state.PurchasePriceLocked = 1;
-  state.DownPaymentLocked = 1;
-  state.LoanAmountLocked = 1;
-  state.TitleInsuranceLocked = 1;
-  state.SpareLockFlag = 1;
-  state.StateTransferTaxLocked = 1;
-  state.PmiReserveLocked = 1;
+  state.Locks.LockAll();
 }
 
 void LoadIniDefaultsAtStartUp(CalculatorState& state, const std::string& iniPath,

@@ -52,7 +52,7 @@ TEST_F(StartUpTest, RegistersTheDocumentTypeAndReadsTheIniDefaults) {
   EXPECT_DOUBLE_EQ(main.State().HousingRatio, 30);
   EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36);
   EXPECT_EQ(main.State().EscrowMonthDefaults[0], 20);
-  EXPECT_EQ(main.State().RatiosLocked, 1);
+  EXPECT_EQ(main.State().Locks.RatiosLocked, 1);
   EXPECT_EQ(app->HelpFile(), folder.string() + "/PLVR.hlp");
 }
 

@@ -27,11 +27,7 @@ class ClosingCostsTest : public PageTest<ClosingCostsPage> {
     state.DebtRatio = 36;
     state.PmiRateTable = {0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
     state.EscrowMonthDefaults = {15, 3, 12, 2};
-    for (std::int32_t* flag :
-         {&state.RatiosLocked, &state.PurchasePriceLocked, &state.DownPaymentLocked,
-          &state.LoanAmountLocked, &state.TitleInsuranceLocked, &state.SpareLockFlag,
-          &state.StateTransferTaxLocked, &state.PmiReserveLocked})
-      *flag = 1;
+    state.Locks.LockAll();
     char pattern[] = "/tmp/plenivar_ecc_XXXXXX";
     folder = mkdtemp(pattern);
     host.programFolder = folder + "/";

@@ -13,7 +13,8 @@ namespace {
 class ClosingCostsLocksTest : public ClosingCostsTest {
  protected:
   std::array<int, 3> Flags() const {
-    return {state.PurchasePriceLocked, state.DownPaymentLocked, state.LoanAmountLocked};
+    return {state.Locks.PurchasePriceLocked, state.Locks.DownPaymentLocked,
+            state.Locks.LoanAmountLocked};
   }
   // The visible buttons and the looks agree with the flags.
   void ExpectConsistent(const std::string& path) {
@@ -25,11 +26,11 @@ class ClosingCostsLocksTest : public ClosingCostsTest {
       ui::PictureField& field;
     };
     const Pair pairs[] = {
-        {state.PurchasePriceLocked, ecc().btnLockPurchasePrice(), ecc().btnUnlockPurchasePrice(),
-         ecc().edtEccCPurchasePrice()},
-        {state.DownPaymentLocked, ecc().btnLockDownPayment(), ecc().btnUnlockDownPayment(),
+        {state.Locks.PurchasePriceLocked, ecc().btnLockPurchasePrice(),
+         ecc().btnUnlockPurchasePrice(), ecc().edtEccCPurchasePrice()},
+        {state.Locks.DownPaymentLocked, ecc().btnLockDownPayment(), ecc().btnUnlockDownPayment(),
          ecc().edtEccCDownPayment()},
-        {state.LoanAmountLocked, ecc().btnLockLoanAmount(), ecc().btnUnlockLoanAmount(),
+        {state.Locks.LoanAmountLocked, ecc().btnLockLoanAmount(), ecc().btnUnlockLoanAmount(),
          ecc().edtEccCLoanAmount()},
     };
     for (const Pair& p : pairs) {
@@ -47,9 +48,9 @@ class ClosingCostsLocksTest : public ClosingCostsTest {
       EXPECT_EQ(f->FontColor(), qualifying ? ui::Color::WindowText : ui::Color::GrayText);
     }
     auto& percent = ecc().edtEccDownPaymentPercent();
-    EXPECT_EQ(percent.Enabled(), state.DownPaymentLocked == 1);
+    EXPECT_EQ(percent.Enabled(), state.Locks.DownPaymentLocked == 1);
     EXPECT_EQ(percent.BackColor(),
-              state.DownPaymentLocked == 1 ? ui::Color::Window : ui::Color::Yellow);
+              state.Locks.DownPaymentLocked == 1 ? ui::Color::Window : ui::Color::Yellow);
   }
   std::vector<ui::Button*> Buttons() {
     return {&ecc().btnUnlockPurchasePrice(), &ecc().btnLockPurchasePrice(),
@@ -130,7 +131,7 @@ TEST_F(ClosingCostsLocksTest, NoSequenceOfClicksTypesBothPriceAndLoan) {
         for (int i : path) Click(*Buttons()[i]);
         if (!Buttons()[b]->Visible()) continue;
         Click(*Buttons()[b]);
-        ASSERT_FALSE(state.PurchasePriceLocked == 0 && state.LoanAmountLocked == 0);
+        ASSERT_FALSE(state.Locks.PurchasePriceLocked == 0 && state.Locks.LoanAmountLocked == 0);
         seen.insert(Flags());
         std::vector<int> longer = path;
         longer.push_back(b);
@@ -251,12 +252,12 @@ TEST_F(ClosingCostsLocksTest, NeverShownPairsSwitchTheirFields) {
   };
   const Pair pairs[] = {
       {ecc().btnLockRatios(), ecc().btnUnlockRatios(), ecc().edtEccHousingRatio(),
-       state.RatiosLocked, nullptr},
+       state.Locks.RatiosLocked, nullptr},
       {ecc().btnLockTitleInsurance(), ecc().btnUnlockTitleInsurance(), ecc().edtTIF(),
-       state.TitleInsuranceLocked, &ecc().edtTS()},
+       state.Locks.TitleInsuranceLocked, &ecc().edtTS()},
       {ecc().btnLockStateTransferTax(), ecc().btnUnlockStateTransferTax(), ecc().edtSTT(),
-       state.StateTransferTaxLocked, &ecc().edtRF()},
-      {ecc().btnLockPMI(), ecc().btnUnlockPMI(), ecc().edtPMII(), state.PmiReserveLocked,
+       state.Locks.StateTransferTaxLocked, &ecc().edtRF()},
+      {ecc().btnLockPMI(), ecc().btnUnlockPMI(), ecc().edtPMII(), state.Locks.PmiReserveLocked,
        &ecc().edtHOIPMonths()},
   };
   ecc().pnlClosing().Show();

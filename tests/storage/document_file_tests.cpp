@@ -159,12 +159,6 @@ class DocumentFileTest : public ::testing::Test {
     return values;
   }
 
-  std::vector<std::int32_t> LockFlags() const {
-    return {state.RatiosLocked,           state.PurchasePriceLocked,  state.DownPaymentLocked,
-            state.LoanAmountLocked,       state.TitleInsuranceLocked, state.SpareLockFlag,
-            state.StateTransferTaxLocked, state.PmiReserveLocked};
-  }
-
   fs::path Folder() {
     if (folder.empty()) folder = NewTempFolder();
     return folder;
@@ -349,7 +343,7 @@ TEST_F(DocumentFileTest, ABadLineIsRefusedBeforeAnyValueChanges) {
       EXPECT_NE(dynamic_cast<const ConvertError*>(&error), nullptr);
     }
     EXPECT_EQ(Values(), before);
-    EXPECT_EQ(LockFlags(), std::vector<std::int32_t>(8, 0));
+    EXPECT_EQ(state.Locks, ClosingCostLocks{});
     EXPECT_EQ(choiceClicks, 0);
     EXPECT_TRUE(host.calls.empty());
   }
@@ -383,7 +377,7 @@ TEST_F(DocumentFileTest, TheChoiceRunsLastWithTheWholeDocumentInPlace) {
     EXPECT_EQ(Field("edtLoan").AsFloat(), 116.25);
     EXPECT_EQ(Field("edtPayment").AsFloat(), 119.25);
     EXPECT_EQ(Field("edtMQPurchasePrice3").AsFloat(), 183.25);
-    EXPECT_EQ(LockFlags(), std::vector<std::int32_t>(8, 1));
+    EXPECT_EQ(state.Locks, ClosingCostLocks::AllLocked());
   };
   memo.Lines() = SampleDocumentLines();
   document.ReadDocument(form);
@@ -415,16 +409,16 @@ TEST_F(DocumentFileTest, OnlyTheShowingAmortOrLsPageIsRecalculatedAfterAllValues
     SCOPED_TRACE(c.page);
     host.page = c.page;
     host.calls.clear();
-    state.RatiosLocked = 0;
+    state.Locks.RatiosLocked = 0;
     Field("edtMQPurchasePrice3").SetAsFloat(0);
     host.onCall = [this] {
       EXPECT_EQ(Values(), SampleDocumentLines());
-      EXPECT_EQ(state.RatiosLocked, 1);
+      EXPECT_EQ(state.Locks.RatiosLocked, 1);
     };
     memo.Lines() = SampleDocumentLines();
     document.ReadDocument(form);
     EXPECT_EQ(host.calls, c.calls);
-    EXPECT_EQ(LockFlags(), std::vector<std::int32_t>(8, 1));
+    EXPECT_EQ(state.Locks, ClosingCostLocks::AllLocked());
   }
 }
 
@@ -434,7 +428,7 @@ TEST_F(DocumentFileTest, AFailingLoanSpreadBuildLeavesTheRestOfTheDocumentApplie
   memo.Lines() = SampleDocumentLines();
   EXPECT_THROW(document.ReadDocument(form), MathError);
   EXPECT_EQ(Values(), SampleDocumentLines());
-  EXPECT_EQ(LockFlags(), std::vector<std::int32_t>(8, 1));
+  EXPECT_EQ(state.Locks, ClosingCostLocks::AllLocked());
   EXPECT_TRUE(host.calls.empty());
 }
 

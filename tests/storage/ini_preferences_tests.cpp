@@ -27,12 +27,6 @@ namespace fs = std::filesystem;
 const ui::RegionalSettings kUs = ui::RegionalSettings::UnitedStates();
 const ui::RegionalSettings kDe = ui::RegionalSettings::Germany();
 
-std::array<std::int32_t, 8> LockFlags(const CalculatorState& s) {
-  return {s.RatiosLocked,           s.PurchasePriceLocked,  s.DownPaymentLocked,
-          s.LoanAmountLocked,       s.TitleInsuranceLocked, s.SpareLockFlag,
-          s.StateTransferTaxLocked, s.PmiReserveLocked};
-}
-
 class IniPreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,7 +75,7 @@ TEST_F(IniPreferencesTest, NoFileGivesEveryDefaultAndCreatesNothing) {
             (std::array<double, 10>{300, 42, 85, 0, 200, 100, 75, 50, 300, 0}));
   EXPECT_EQ(state_.EccInputDefaults, (std::array<double, 6>{1, 0, 20, 800, 580, 0}));
   EXPECT_EQ(state_.EscrowMonthDefaults, (std::array<std::int32_t, 4>{15, 3, 12, 2}));
-  EXPECT_EQ(LockFlags(state_), (std::array<std::int32_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(state_.Locks, ClosingCostLocks::AllLocked());
   EXPECT_FALSE(fs::exists(path_));
 }
 
@@ -168,7 +162,7 @@ TEST_P(IniBadDecimalTest, StopsAtTheKeyAndKeepsWhatWasRead) {
   EXPECT_EQ(state_.ValueSet, 1);  // read before the failure
   EXPECT_EQ(state_.PmiRateTable[0], kUntouched);
   EXPECT_EQ(state_.DebtRatio, kUntouched);
-  EXPECT_EQ(LockFlags(state_), (std::array<std::int32_t, 8>{}));
+  EXPECT_EQ(state_.Locks, ClosingCostLocks{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
