@@ -312,7 +312,7 @@ void ClosingCostsPage::SetValues(bool samples) {
       4000, 450, 7, 0, 0, 30, 20, 1800, 360, 0, 28, 40,    // inputs
       0,    0,   0, 0, 0, 0,  0,  0,    0,   0, 0,  0, 0,  // results
       0,    275, 47, 275, 525, 0, 55, 0, 125, 25,          // fees
-      391.23, 450, 360, 60, 0,                             // escrow amounts
+      391.23, 0, 360, 60, 450,                             // escrow amounts
       15,   0,   2, 12, 2, 3};                             // counts and the rate
   // clang-format on
   const std::vector<ui::PictureField*> fields = ValueFields();

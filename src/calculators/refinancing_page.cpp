@@ -1,5 +1,6 @@
 #include "calculators/refinancing_page.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -231,7 +232,8 @@ void RefinancingPage::CalcRefi(ui::Component& sender) {
   const std::int32_t monthsUntilSell = edtMonthsUntilSell_->AsInteger();
   const double newRate = edtNewInterestRate_->AsFloat();
 
-  const std::int32_t remaining = oldTerm - paymentsMade;
+  // Payments made beyond the term leave a paid-off loan, never a negative count.
+  const std::int32_t remaining = std::max(oldTerm - paymentsMade, 0);
   edtOldPaymentsRemaining_->SetAsInteger(remaining);
   const std::int32_t sale = monthsUntilSell > newTerm ? newTerm : monthsUntilSell;
 
@@ -249,8 +251,9 @@ void RefinancingPage::CalcRefi(ui::Component& sender) {
 
   const double saved = fp::Check(oldPayment - newPayment);
   edtPaymentSaved_->SetAsFloat(saved);
-  const std::int32_t savingMonths = sale >= remaining ? remaining : sale;
-  const double totalPaymentSaved = fp::Check(savingMonths * saved);
+  // Each loan is paid for its own months: the old one may end long before the sale.
+  const double totalPaymentSaved =
+      fp::Check(fp::Check(oldPayment * oldMonths) - fp::Check(newPayment * sale));
   edtTotalPaymentSaved_->SetAsFloat(totalPaymentSaved);
   const double equitySavings = fp::Check(newEquity - oldEquity);
   edtEquitySavings_->SetAsFloat(equitySavings);

@@ -13,9 +13,31 @@ char LowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SamePath(std::string_view a, std::string_view b) {
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// Two spellings of one document, by the rules of the file system it is on:
+// where both files exist the system says whether they are one; otherwise
+// letter case counts except on the systems whose file systems ignore it.
+bool SamePath(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  if (!SameIgnoringCase(a, b)) return false;
+  std::error_code error;
+  const std::filesystem::path first = PathOf(a);
+  const std::filesystem::path second = PathOf(b);
+  if (std::filesystem::exists(first, error) && std::filesystem::exists(second, error))
+    return std::filesystem::equivalent(first, second, error);
+#if defined(_WIN32) || defined(__APPLE__)
+  return true;
+#else
+  return false;
+#endif
 }
 
 std::string ValueName(std::size_t index) {
@@ -36,8 +58,7 @@ std::string MenuText(std::string_view text) {
 
 bool FileExists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                                 error);
+  return std::filesystem::exists(PathOf(path), error);
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ class RecentFiles {
 
   const std::vector<std::string>& Items() const { return items_; }
 
-  // Puts the path on top. A path already listed (letter case aside) moves to
-  // the top and takes the spelling given now; the eleventh entry is dropped.
+  // Puts the path on top. A path already listed moves to the top and takes
+  // the spelling given now; the eleventh entry is dropped. Spellings that
+  // differ in letter case are one path where the file system says so (always
+  // on Windows and macOS, on Linux only where both name one existing file).
   void Add(const std::string& path);
   // "&Clear MRU List".
   void Clear();

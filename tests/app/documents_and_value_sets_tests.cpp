@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "app/main_window.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
 #include "calculators/rent_vs_buy_page.h"
 #include "main_window_fixture.h"
 #include "platform/choice_controls.h"
+#include "platform/picture_field.h"
+#include "storage/document_lines.h"
 
 namespace plenivar::testing {
 namespace {
@@ -30,6 +33,12 @@ class DocumentsTest : public MainWindowTest {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+  // Line n of a document's text.
+  static std::string Line(const std::string& text, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
   }
   void SaveAs(const std::string& path) {
     services.saveAnswers.push_back(path);
@@ -75,6 +84,31 @@ TEST_F(DocumentsTest, SamplesSurviveASaveAResetAndAnOpen) {
   EXPECT_EQ(main().HomeSellersProceeds().cbHSPClosingMonth().Text(), "July");
   EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), 100000);
   EXPECT_EQ(main().CurrentFileName(), Path("samples.plv"));
+}
+
+// Set from another page, the closing costs are not recalculated: their sample
+// escrow amounts must already be what the calculation makes of the inputs
+// (no mortgage insurance at 20 % down, three months of 150 in taxes).
+TEST_F(DocumentsTest, SampleEscrowsOfAHiddenClosingCostsPageAreTheCalculatedOnes) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  SaveAs(Path("samples.plv"));
+  const std::string text = Read(Path("samples.plv"));
+  auto& ecc = main().ClosingCosts();
+  const std::vector<ui::PictureField*> escrows = {&ecc.edtII(), &ecc.edtPMII(), &ecc.edtHOIP(),
+                                                  &ecc.edtHOII(), &ecc.edtPTI()};
+  std::vector<double> stored;
+  for (ui::PictureField* field : escrows) stored.push_back(field->AsFloat());
+  EXPECT_EQ(stored, (std::vector<double>{391.23, 0, 360, 60, 450}));
+  for (const DocumentLine& line : DocumentLines()) {
+    if (std::string(line.name) == "edtPMII") EXPECT_EQ(Line(text, line.number), "0");
+    if (std::string(line.name) == "edtPTI") EXPECT_EQ(Line(text, line.number), "450");
+  }
+
+  app.Dispatch(&ecc.edtECCIncome(), [&] { ecc.CalcECC(ecc.edtECCIncome()); });
+  std::vector<double> calculated;
+  for (ui::PictureField* field : escrows) calculated.push_back(field->AsFloat());
+  EXPECT_EQ(calculated, stored);
 }
 
 TEST_F(DocumentsTest, ADamagedDocumentIsRefusedWholeWithAClearMessage) {

@@ -123,12 +123,21 @@ struct RefiCase {
 
 // clang-format off
 const RefiCase kCases[] = {
-    // The sale month is bounded by the new term; the old loan ends first.
-    {"SaleAfterNewTermOldLoanEndsFirst", 100000, 360, 8.75, 300, 100000, 240, 7.25, 1500, 400,
-     60, 2063.72, 790.38, 1273.35, 76400.84, 100000, 100000, 0, 74900.84,
+    // The sale month is bounded by the new term; the old loan ends first, so
+    // its 60 dear payments stand against 240 cheaper ones: refinancing costs more.
+    {"SaleAfterNewTermOldLoanEndsFirst", 100000, 360, 8.75, 300, 100000, 240, 7.25, 0, 400,
+     60, 2063.72, 790.38, 1273.35, -65866.84, 100000, 100000, 0, -65866.84,
      "If you sell in 240 months,"},
+    {"TheClosingCostsComeOffTheTotal", 100000, 360, 8.75, 300, 100000, 240, 7.25, 1500, 400,
+     60, 2063.72, 790.38, 1273.35, -65866.84, 100000, 100000, 0, -67366.84,
+     "If you sell in 240 months,"},
+    // A paid-off old loan costs nothing; the new one is paid until the sale.
     {"AllPaymentsMade", 100000, 360, 8.75, 360, 100000, 240, 7.25, 0, 120,
-     0, 0, 790.38, -790.38, 0, 0, 32677.26, 32677.26, 32677.26, "If you sell in 120 months,"},
+     0, 0, 790.38, -790.38, -94845.12, 0, 32677.26, 32677.26, -62167.86,
+     "If you sell in 120 months,"},
+    {"PaymentsMadeBeyondTheTerm", 100000, 360, 8.75, 400, 100000, 240, 7.25, 0, 120,
+     0, 0, 790.38, -790.38, -94845.12, 0, 32677.26, 32677.26, -62167.86,
+     "If you sell in 120 months,"},
     {"ZeroRatesRepayEvenly", 12000, 24, 0, 12, 12000, 48, 0, 100, 6,
      12, 1000, 250, 750, 4500, 6000, 1500, -4500, -100, "If you sell in 6 months,"},
     {"ZeroSet", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "If you sell in 0 months,"},

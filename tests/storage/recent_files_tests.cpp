@@ -65,7 +65,7 @@ TEST_F(RecentFilesTest, ReadsTheRegistryInOrderSkippingGapsEmptiesAndRepeats) {
   Store("F0", "/docs/a.plv");
   Store("F1", "");
   Store("F3", "/docs/b.plv");
-  Store("F4", "/DOCS/A.plv");
+  Store("F4", "/docs/a.plv");
   Store("F9", "/docs/c.plv");
   Store("F10", "/docs/beyond.plv");
   EXPECT_EQ(Make().Items(),
@@ -79,13 +79,57 @@ TEST_F(RecentFilesTest, KeepsTheMostRecentFirstAndAtMostTen) {
   EXPECT_EQ(files.Items().front(), "/docs/f11.plv");
   EXPECT_EQ(files.Items().back(), "/docs/f2.plv");
 
-  // Letter case aside the same path: it moves up and takes the spelling just used.
-  files.Add("/DOCS/F5.plv");
+  // A path already listed moves up.
+  files.Add("/docs/f5.plv");
   ASSERT_EQ(files.Items().size(), 10u);
-  EXPECT_EQ(files.Items().front(), "/DOCS/F5.plv");
-  EXPECT_EQ(std::count(files.Items().begin(), files.Items().end(), "/docs/f5.plv"), 0);
-  files.Add("/DOCS/F5.plv");
-  EXPECT_EQ(files.Items().size(), 10u);
+  EXPECT_EQ(files.Items().front(), "/docs/f5.plv");
+  EXPECT_EQ(std::count(files.Items().begin(), files.Items().end(), "/docs/f5.plv"), 1);
+}
+
+// Case.plv and case.plv are two documents where the file system tells letter
+// case apart, and one (taking the spelling used last) where it does not.
+TEST_F(RecentFilesTest, LetterCaseCountsWhereTheFileSystemCountsIt) {
+  std::string pattern = (fs::temp_directory_path() / "plenivar_mru_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  const std::string upper = (folder / "Case.plv").string();
+  const std::string lower = (folder / "case.plv").string();
+  std::ofstream(upper) << "x";
+  const bool caseBlind = fs::exists(lower);
+  if (!caseBlind) std::ofstream(lower) << "y";
+  const std::string linked = (folder / "Doc.plv").string();
+  const std::string link = (folder / "doc.plv").string();
+  std::ofstream(linked) << "z";
+  // A second spelling of one file, as a file system that ignores case has it.
+  if (!caseBlind) fs::create_symlink(linked, link);
+  const bool missingAreOne =
+#if defined(_WIN32) || defined(__APPLE__)
+      true;
+#else
+      false;
+#endif
+  struct Case {
+    const char* what;
+    std::string first, second;
+    bool one;
+  };
+  const Case cases[] = {
+      {"two existing files", upper, lower, caseBlind},
+      {"no file yet", (folder / "New.plv").string(), (folder / "new.plv").string(), missingAreOne},
+      {"one file under two spellings", link, linked, true},
+      {"the same spelling", upper, upper, true},
+  };
+  RecentFiles& files = Make();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files.Clear();
+    files.Add(c.first);
+    files.Add(c.second);
+    const auto expected =
+        c.one ? std::vector<std::string>{c.second} : std::vector<std::string>{c.second, c.first};
+    EXPECT_EQ(files.Items(), expected);
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(RecentFilesTest, SaveErasesTheKeyAndWritesTheListFromF0) {
