@@ -44,9 +44,60 @@ struct Rounded {
   int exponent = 0;
 };
 
+// Up to this many significant digits, a cut of the shortest form that reads
+// back as the value rounds as the exact value does: the half between two
+// neighbours at the cut lies farther from the value than one unit in the last
+// place, so no half lies between the value and its shortest form unless the
+// shortest form is that half itself.
+constexpr int kShortestCutDigits = 15;
+
+// |value| rounded half away from zero to `count` (>= 1) significant digits
+// from its exact decimal expansion, trailing zeros kept.
+Rounded RoundMagnitudeExactly(double magnitude, int count, char* out);
+
+void RoundUp(char* digits, int keep, int& exponent) {
+  int i = keep - 1;
+  while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+  if (i >= 0) {
+    ++digits[i];
+  } else {
+    digits[0] = '1';
+    ++exponent;
+  }
+}
+
 // |value| rounded half away from zero to `count` (>= 1) significant digits,
 // trailing zeros kept. `out` holds kExactDigits characters.
 Rounded RoundMagnitude(double magnitude, int count, char* out) {
+  // Below the normal range a double holds fewer digits than the shortest form suggests.
+  if (count > kShortestCutDigits || magnitude < std::numeric_limits<double>::min())
+    return RoundMagnitudeExactly(magnitude, count, out);
+  // The shortest text that reads back as the value: "d.ddde-xx" or "de+xx".
+  char text[32];
+  const char* end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+  char digits[24];
+  int length = 0;
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p)
+    if (*p != '.') digits[length++] = *p;
+  int exponent = 0;
+  ++p;
+  if (*p == '+') ++p;
+  std::from_chars(p, end, exponent);
+  ++exponent;
+  // A shortest form that is itself the half at the cut leaves the exact
+  // value on either side of it.
+  if (length == count + 1 && digits[count] == '5')
+    return RoundMagnitudeExactly(magnitude, count, out);
+  const int kept = std::min(length, count);
+  std::memcpy(out, digits, kept);
+  std::memset(out + kept, '0', count - kept);
+  if (length > count && digits[count] >= '5') RoundUp(out, count, exponent);
+  return {count, exponent};
+}
+
+Rounded RoundMagnitudeExactly(double magnitude, int count, char* out) {
   char digits[kExactDigits];
   int available = kFastDigits;
   int exponent = LeadingDigits(magnitude, kFastDigits, digits);
@@ -60,16 +111,7 @@ Rounded RoundMagnitude(double magnitude, int count, char* out) {
   }
   bool up = keep < available && digits[keep] >= '5';
   std::memcpy(out, digits, keep);
-  if (up) {
-    int i = keep - 1;
-    while (i >= 0 && out[i] == '9') out[i--] = '0';
-    if (i >= 0) {
-      ++out[i];
-    } else {
-      out[0] = '1';
-      ++exponent;
-    }
-  }
+  if (up) RoundUp(out, keep, exponent);
   return {keep, exponent};
 }
 
@@ -84,16 +126,7 @@ Rounded RoundDigitsToDecimals(char* digits, Rounded value, int decimals) {
     digits[0] = '1';
     return {1, value.exponent + 1};
   }
-  if (up) {
-    int i = keep - 1;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits[0] = '1';
-      ++value.exponent;
-    }
-  }
+  if (up) RoundUp(digits, keep, value.exponent);
   return {keep, value.exponent};
 }
 
