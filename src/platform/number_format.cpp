@@ -40,13 +40,59 @@ int LeadingDigits(double magnitude, int count, char* out) {
 }
 
 struct Rounded {
-  int count = 0;  // kept digits, trailing zeros included; 0 for zero
+  int count = 0;  // digits held, 0 for zero; every digit after them is zero
   int exponent = 0;
 };
 
-// |value| rounded half away from zero to `count` (>= 1) significant digits,
-// trailing zeros kept. `out` holds kExactDigits characters.
+// Up to this many significant digits, a cut of the shortest form that reads
+// back as the value rounds as the exact value does: the half between two
+// neighbours at the cut lies farther from the value than one unit in the last
+// place, so no half lies between the value and its shortest form unless the
+// shortest form is that half itself.
+constexpr int kShortestCutDigits = 15;
+
+// |value| rounded half away from zero to `count` (>= 1) significant digits
+// from its exact decimal expansion, trailing zeros kept.
+Rounded RoundMagnitudeExactly(double magnitude, int count, char* out);
+
+void RoundUp(char* digits, int keep, int& exponent) {
+  int i = keep - 1;
+  while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+  if (i >= 0) {
+    ++digits[i];
+  } else {
+    digits[0] = '1';
+    ++exponent;
+  }
+}
+
+// |value| rounded half away from zero to `count` (>= 1) significant digits;
+// at most `count` digits are held. `out` holds kExactDigits characters.
 Rounded RoundMagnitude(double magnitude, int count, char* out) {
+  // Below the normal range a double holds fewer digits than the shortest form suggests.
+  if (count > kShortestCutDigits || magnitude < std::numeric_limits<double>::min())
+    return RoundMagnitudeExactly(magnitude, count, out);
+  // The shortest text that reads back as the value: "d.ddde-xx" or "de+xx".
+  char text[32];
+  const char* end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+  const char* e = end - 4;  // the exponent: "e", a sign and two or three digits
+  if (*e != 'e') --e;
+  out[0] = text[0];
+  int length = 1;
+  for (const char* p = text + 2; p < e; ++p) out[length++] = *p;
+  int exponent = 0;
+  for (const char* p = e + 2; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+  exponent = (e[1] == '-' ? -exponent : exponent) + 1;
+  if (length <= count) return {length, exponent};
+  // A shortest form that is itself the half at the cut leaves the exact
+  // value on either side of it.
+  if (length == count + 1 && out[count] == '5') return RoundMagnitudeExactly(magnitude, count, out);
+  if (out[count] >= '5') RoundUp(out, count, exponent);
+  return {count, exponent};
+}
+
+Rounded RoundMagnitudeExactly(double magnitude, int count, char* out) {
   char digits[kExactDigits];
   int available = kFastDigits;
   int exponent = LeadingDigits(magnitude, kFastDigits, digits);
@@ -60,16 +106,7 @@ Rounded RoundMagnitude(double magnitude, int count, char* out) {
   }
   bool up = keep < available && digits[keep] >= '5';
   std::memcpy(out, digits, keep);
-  if (up) {
-    int i = keep - 1;
-    while (i >= 0 && out[i] == '9') out[i--] = '0';
-    if (i >= 0) {
-      ++out[i];
-    } else {
-      out[0] = '1';
-      ++exponent;
-    }
-  }
+  if (up) RoundUp(out, keep, exponent);
   return {keep, exponent};
 }
 
@@ -84,16 +121,7 @@ Rounded RoundDigitsToDecimals(char* digits, Rounded value, int decimals) {
     digits[0] = '1';
     return {1, value.exponent + 1};
   }
-  if (up) {
-    int i = keep - 1;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits[0] = '1';
-      ++value.exponent;
-    }
-  }
+  if (up) RoundUp(digits, keep, value.exponent);
   return {keep, value.exponent};
 }
 
@@ -101,33 +129,41 @@ Rounded RoundDigitsToDecimals(char* digits, Rounded value, int decimals) {
 // long, so that a typical formatted number costs one small string.
 class TextBuilder {
  public:
-  void Put(char c) {
-    if (size_ == kInline) Spill();
-    if (spilled_)
-      heap_.push_back(c);
-    else
-      inline_[size_++] = c;
+  // Room for n more characters, to be written at once.
+  char* Claim(std::size_t n) {
+    if (!onHeap_ && size_ + n <= kInline) {
+      char* at = inline_ + size_;
+      size_ += n;
+      return at;
+    }
+    if (!onHeap_) {
+      heap_.assign(inline_, size_);
+      onHeap_ = true;
+    }
+    const std::size_t old = heap_.size();
+    heap_.resize(old + n);
+    return heap_.data() + old;
   }
-  void Put(std::string_view text) {
-    for (char c : text) Put(c);
-  }
+  void Put(char c) { *Claim(1) = c; }
+  void Put(std::string_view text) { Copy(text, Claim(text.size())); }
   void PutInteger(int value) {
     char text[16];
     auto end = std::to_chars(text, text + sizeof text, value).ptr;
     Put(std::string_view(text, end - text));
   }
-  std::string Take() { return spilled_ ? std::move(heap_) : std::string(inline_, size_); }
+  std::string Take() { return onHeap_ ? std::move(heap_) : std::string(inline_, size_); }
+
+  // Separators and symbols are a character or two: no call for them.
+  static char* Copy(std::string_view text, char* at) {
+    for (char c : text) *at++ = c;
+    return at;
+  }
 
  private:
-  static constexpr int kInline = 96;
-  void Spill() {
-    if (spilled_) return;
-    heap_.assign(inline_, size_);
-    spilled_ = true;
-  }
+  static constexpr std::size_t kInline = 96;
   char inline_[kInline];
-  int size_ = 0;
-  bool spilled_ = false;
+  std::size_t size_ = 0;
+  bool onHeap_ = false;
   std::string heap_;
 };
 
@@ -140,21 +176,30 @@ std::string NonFiniteText(double value) {
 // digits have, filled up with zeros to at least `minDecimals`.
 void PutPlain(TextBuilder& out, const char* digits, Rounded value, int minDecimals,
               const RegionalSettings& rs, bool grouped) {
-  int e = value.exponent;
+  const int e = value.exponent;
+  const std::string_view separator = grouped ? rs.thousandsSeparator : std::string_view();
+  const int separators = e > 3 && !separator.empty() ? (e - 1) / 3 : 0;
+  const int decimals = std::max(std::max(value.count - e, 0), minDecimals);
+  char* at =
+      out.Claim(std::max(e, 1) + separators * separator.size() + (decimals > 0 ? decimals + 1 : 0));
   if (e <= 0) {
-    out.Put('0');
+    *at++ = '0';
   } else {
+    int untilSeparator = separators > 0 ? (e - 1) % 3 + 1 : e;
     for (int i = 0; i < e; ++i) {
-      if (grouped && i > 0 && (e - i) % 3 == 0) out.Put(rs.thousandsSeparator);
-      out.Put(i < value.count ? digits[i] : '0');
+      if (untilSeparator == 0) {
+        at = TextBuilder::Copy(separator, at);
+        untilSeparator = 3;
+      }
+      --untilSeparator;
+      *at++ = i < value.count ? digits[i] : '0';
     }
   }
-  int decimals = std::max(std::max(value.count - e, 0), minDecimals);
   if (decimals == 0) return;
-  out.Put(rs.decimalSeparator);
+  *at++ = rs.decimalSeparator;
   for (int j = 0; j < decimals; ++j) {
-    int i = e + j;
-    out.Put(i >= 0 && i < value.count ? digits[i] : '0');
+    const int i = e + j;
+    *at++ = i >= 0 && i < value.count ? digits[i] : '0';
   }
 }
 
@@ -377,8 +422,10 @@ DecimalDigits RoundToSignificant(double value, int digits) {
   result.negative = value < 0;
   if (!std::isfinite(value) || value == 0) return result;
   char buffer[kExactDigits];
-  Rounded rounded = RoundMagnitude(std::fabs(value), ClampPrecision(digits), buffer);
+  const int count = ClampPrecision(digits);
+  Rounded rounded = RoundMagnitude(std::fabs(value), count, buffer);
   result.digits.assign(buffer, rounded.count);
+  result.digits.resize(count, '0');
   result.exponent = rounded.exponent;
   return result;
 }

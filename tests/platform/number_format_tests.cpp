@@ -62,6 +62,57 @@ INSTANTIATE_TEST_SUITE_P(
         SignificantCase{1.7976931348623157e308, 5, "17977", 309, false},
         SignificantCase{0.0, 5, "", 0, false}, SignificantCase{-0.0, 5, "", 0, false}));
 
+// The digits of |value| rounded half away from zero, taken from its whole
+// exact expansion (no double has more than 767 significant digits).
+DecimalDigits ExactlyRounded(double value, int digits) {
+  char text[800];
+  char* end =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 770)
+          .ptr;
+  std::string all(1, text[0]);
+  all.append(text + 2, text + 772);
+  int exponent = std::stoi(std::string(text + 773, end)) + 1;
+  std::string kept = all.substr(0, digits);
+  if (all[digits] >= '5') {
+    int i = digits - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept[0] = '1';
+      ++exponent;
+    }
+  }
+  return {kept, exponent, value < 0};
+}
+
+double Literal(const std::string& text);
+
+TEST(RoundToSignificant, MatchesTheExactExpansionAtAndNearEveryKindOfHalf) {
+  std::mt19937_64 random(13);
+  for (int i = 0; i < 30000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 17);
+    // A decimal half at the cut (d...d5 x 10^e), or any bit pattern.
+    double value = 0;
+    if (i % 4 == 3) {
+      value = std::bit_cast<double>(random());
+      if (!std::isfinite(value) || value == 0) continue;
+    } else {
+      std::string text = std::to_string(1 + random() % 9);
+      for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+      text += "5e" + std::to_string(static_cast<int>(random() % 60) - 30);
+      value = Literal(text);
+      if (i % 4 == 1) value = std::nextafter(value, 0.0);
+      if (i % 4 == 2) value = std::nextafter(value, 1e300);
+    }
+    if (i % 2) value = -value;
+    const DecimalDigits expected = ExactlyRounded(value, digits);
+    const DecimalDigits d = RoundToSignificant(value, digits);
+    ASSERT_EQ(d.digits, expected.digits) << std::hexfloat << value << " to " << digits;
+    ASSERT_EQ(d.exponent, expected.exponent) << std::hexfloat << value << " to " << digits;
+  }
+}
+
 struct DecimalsCase {
   DecimalDigits in;
   int decimals;
@@ -157,6 +208,34 @@ INSTANTIATE_TEST_SUITE_P(
                     // Rounding to p digits comes first, then to d decimals.
                     FormatCase{Form::Fixed, 2.3449, 3, 2, "2.34", "2,34"},
                     FormatCase{Form::Fixed, 2.3449, 4, 2, "2.35", "2,35"}));
+
+// Amounts of a long schedule and values that are exact binary halves.
+INSTANTIATE_TEST_SUITE_P(
+    HalvesAndLongValues, FormatTest,
+    testing::Values(
+        FormatCase{Form::Currency, 0.625, 15, 2, "$0.63", "0,63 \u20ac"},
+        FormatCase{Form::Currency, -0.375, 15, 2, "-$0.38", "-0,38 \u20ac"},
+        FormatCase{Form::Currency, 1234.5, 15, 0, "$1,235", "1.235 \u20ac"},
+        FormatCase{Form::Currency, 8.5, 10, 0, "$9", "9 \u20ac"},
+        FormatCase{Form::Currency, 1.125, 3, 2, "$1.13", "1,13 \u20ac"},
+        FormatCase{Form::Currency, 1000000000000000.5, 15, 0, "1E15", "1E15"},
+        FormatCase{Form::Currency, 4503599627370495.5, 15, 2, "4.5035996273705E15",
+                   "4,5035996273705E15"},
+        FormatCase{Form::Currency, 12345678901234.56, 15, 2, "$12,345,678,901,234.60",
+                   "12.345.678.901.234,60 \u20ac"},
+        FormatCase{Form::Currency, 999999999999.995, 15, 2, "$1,000,000,000,000.00",
+                   "1.000.000.000.000,00 \u20ac"},
+        FormatCase{Form::Currency, 786.70043412345678, 15, 2, "$786.70", "786,70 \u20ac"},
+        // Fifteen digits first make these halves, which then round up.
+        FormatCase{Form::Currency, 99999.99499999999, 15, 2, "$100,000.00", "100.000,00 \u20ac"},
+        FormatCase{Form::Currency, 0.1 + 0.2, 15, 2, "$0.30", "0,30 \u20ac"},
+        FormatCase{Form::Currency, 1e-7, 15, 2, "$0.00", "0,00 \u20ac"},
+        FormatCase{Form::Number, 2.675, 15, 2, "2.68", "2,68"},
+        FormatCase{Form::Number, 2.675, 16, 2, "2.68", "2,68"},
+        FormatCase{Form::Number, 2.675, 17, 2, "2.67", "2,67"},
+        FormatCase{Form::Fixed, 7.354910093984385, 15, 14, "7.35491009398438", "7,35491009398438"},
+        FormatCase{Form::Fixed, 2.328676202424385, 15, 14, "2.32867620242439", "2,32867620242439"},
+        FormatCase{Form::General, 123456789012345.5, 15, 0, "123456789012346", "123456789012346"}));
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FormatTest,
                          testing::Values(
