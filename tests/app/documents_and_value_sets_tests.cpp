@@ -101,8 +101,12 @@ TEST_F(DocumentsTest, SampleEscrowsOfAHiddenClosingCostsPageAreTheCalculatedOnes
   for (ui::PictureField* field : escrows) stored.push_back(field->AsFloat());
   EXPECT_EQ(stored, (std::vector<double>{391.23, 0, 360, 60, 450}));
   for (const DocumentLine& line : DocumentLines()) {
-    if (std::string(line.name) == "edtPMII") EXPECT_EQ(Line(text, line.number), "0");
-    if (std::string(line.name) == "edtPTI") EXPECT_EQ(Line(text, line.number), "450");
+    if (std::string(line.name) == "edtPMII") {
+      EXPECT_EQ(Line(text, line.number), "0");
+    }
+    if (std::string(line.name) == "edtPTI") {
+      EXPECT_EQ(Line(text, line.number), "450");
+    }
   }
 
   app.Dispatch(&ecc.edtECCIncome(), [&] { ecc.CalcECC(ecc.edtECCIncome()); });
