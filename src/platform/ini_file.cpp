@@ -5,10 +5,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/text_file.h"
-
 #include "finance/errors.h"
 #include "platform/number_format.h"
+#include "platform/text_file.h"
 
 namespace plenivar::ui {
 

@@ -2,6 +2,8 @@
 
 namespace plenivar {
 
-std::string IniPath(const std::string& programFolder) { return programFolder + "PLVR.INI"; }
+std::string IniPath(const std::string& programFolder) {
+  return programFolder + "PLVR.INI";
+}
 
 }  // namespace plenivar

@@ -242,7 +242,9 @@ struct FailureCase {
 };
 
 // Test names and failure messages name the case, not its bytes.
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class FailedFetchTest : public WebFileInfoFetchTest,
                         public ::testing::WithParamInterface<FailureCase> {};
