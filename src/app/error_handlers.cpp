@@ -4,6 +4,7 @@
 #include "calculators/loan_spread_page.h"
 #include "finance/errors.h"
 #include "platform/application.h"
+#include "platform/error_trace.h"
 #include "platform/services.h"
 #include "storage/document_file.h"
 
@@ -43,6 +44,8 @@ void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
   ui::Component& source = sender ? *sender : static_cast<ui::Component&>(*this);
   if (!IsMathError(error)) {
     // A document that cannot be read is the file's fault: the user is told so.
+    // Any other error's own message goes to the trace, as the box does not say it.
+    if (!IsBadDocument(error)) ui::TraceError("an unidentified error in " + source.Name(), error);
     Services().ShowMessage(ui::MessageKind::Information, "Information",
                            IsBadDocument(error) ? kBadDocumentText : kOtherErrorText,
                            ui::MessageButtons::Ok);
@@ -51,11 +54,12 @@ void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
   Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText,
                          ui::MessageButtons::Ok);
   // The repairs below must not raise into the handler again: a second failure
-  // is dropped, so the user sees one message for one error.
+  // only goes to the trace, so the user sees one message for one error.
   auto repair = [](auto&& step) {
     try {
       step();
     } catch (...) {
+      ui::TraceError("repairing after a math error", std::current_exception());
     }
   };
   const std::string page = nbkMain_->ActivePageName();

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/error_trace.h"
 #include "platform/services.h"
 
 namespace plenivar::ui {
@@ -21,10 +22,17 @@ void Application::Dispatch(Component* sender, const std::function<void()>& work)
 }
 
 void Application::HandleException(Component* sender, std::exception_ptr error) {
+  const std::string source = sender ? sender->Name() : std::string("the program");
+  if (!onException_) {
+    TraceError("an error in " + source + " reached no handler", error);
+    return;
+  }
   // The handler itself must not let anything escape into the event loop.
   try {
-    if (onException_) onException_(sender, error);
+    onException_(sender, error);
   } catch (...) {
+    TraceError("an error in " + source, error);
+    TraceError("the exception handler failed on it", std::current_exception());
   }
 }
 

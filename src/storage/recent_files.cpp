@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/error_trace.h"
+
 namespace plenivar {
 
 namespace {
@@ -131,6 +133,7 @@ RecentFiles::~RecentFiles() {
   try {
     Save();
   } catch (...) {
+    ui::TraceError("the recently-used list was not saved", std::current_exception());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "finance/errors.h"
 #include "platform/basic_controls.h"
+#include "platform/error_trace.h"
 #include "platform/number_format.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -465,6 +466,8 @@ void TWebFileInfo::HandleAppException(ui::Component* sender, std::exception_ptr 
       // The remembered handler may outlive this call's hook; call a copy.
       ui::ExceptionHandler handler = rememberedHandler_;
       handler(sender, error);
+    } else {
+      ui::TraceError("an error during the update check reached no handler", error);
     }
     return;
   }

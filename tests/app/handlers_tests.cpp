@@ -4,6 +4,7 @@
 #include "calculators/loan_spread_page.h"
 #include "finance/errors.h"
 #include "main_window_fixture.h"
+#include "platform/error_trace.h"
 #include "reports/preview_window.h"
 
 namespace plenivar::testing {
@@ -72,9 +73,13 @@ TEST_F(HandlersTest, EveryOtherErrorGetsTheUnidentifiedMessageOnly) {
        {std::make_exception_ptr(ConvertError("2.5")), std::make_exception_ptr(ListError("index")),
         std::make_exception_ptr(std::runtime_error("disk"))}) {
     services.messages.clear();
+    ::testing::internal::CaptureStderr();
     Raise(error);
     EXPECT_EQ(services.MessageTexts(),
               (std::vector<std::string>{"An unidentified error has occurred."}));
+    // The box does not say what went wrong; the trace does.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "plenivar: an unidentified error in btnOpen: " + ui::ErrorText(error) + "\n");
   }
   EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), 5);
 }

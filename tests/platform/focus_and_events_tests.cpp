@@ -229,6 +229,32 @@ TEST_F(KitTest, DispatcherHandsEscapingErrorsToTheHandler) {
   EXPECT_EQ(caught[caught.size() - 2], "front");
 }
 
+TEST_F(KitTest, AnErrorNoHandlerTakesLeavesATrace) {
+  struct Case {
+    const char* what;
+    ExceptionHandler handler;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"no handler", nullptr, {"plenivar: an error in btnPush reached no handler: lost"}},
+      {"a failing handler",
+       [](Component*, std::exception_ptr) { throw std::logic_error("handler broke"); },
+       {"plenivar: an error in btnPush: lost",
+        "plenivar: the exception handler failed on it: handler broke"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.SetExceptionHandler(c.handler);
+    ::testing::internal::CaptureStderr();
+    app.Dispatch(push, [] { throw std::runtime_error("lost"); });
+    std::string text = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines;
+    for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1))
+      lines.push_back(text.substr(0, end));
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 TEST(HintTest, LongAndShortParts) {
   EXPECT_EQ(Application::LongHint("Open|Open a document"), "Open a document");
   EXPECT_EQ(Application::ShortHint("Open|Open a document"), "Open");
