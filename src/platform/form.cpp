@@ -16,6 +16,11 @@ Form::~Form() {
 }
 
 void Form::Register(std::unique_ptr<Control> control) {
+  // Controls are found by name: a second one of the same name would never be
+  // found, so it is a programming error.
+  const std::string& name = control->Name();
+  if (name == Name() || !byName_.emplace(name, control.get()).second)
+    throw std::logic_error("a second control named " + name + " on " + Name());
   controls_.push_back(std::move(control));
 }
 
@@ -31,9 +36,8 @@ Timer& Form::AddTimer(std::string name) {
 
 Control* Form::Find(const std::string& name) const {
   if (name == Name()) return const_cast<Form*>(this);
-  for (const auto& c : controls_)
-    if (c->Name() == name) return c.get();
-  return nullptr;
+  auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : found->second;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/control.h"
@@ -47,6 +48,7 @@ class Form : public Control {
 
   Application& App() const { return app_; }
 
+  // A name the form or one of its controls already has throws std::logic_error.
   template <class T, class... Args>
   T& Add(Control* parent, std::string name, Args&&... args) {
     auto control = std::make_unique<T>(*this, parent ? parent : this, std::move(name),
@@ -126,6 +128,7 @@ class Form : public Control {
 
   Application& app_;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::unordered_map<std::string, Control*> byName_;
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<std::unique_ptr<Timer>> timers_;
   FormObserver* observer_ = nullptr;
