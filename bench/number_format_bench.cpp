@@ -15,8 +15,9 @@ namespace {
 
 // Amounts of the kind a 30-year schedule shows: payments, interest,
 // principal and balances.
-const std::array<double, 8> kAmounts = {786.70043412345678, 729.16666666666663, 57.533767456790,
-                                        99942.466232543211, 1234567.891,        0.70,
+const std::array<double, 8> kAmounts = {786.70043412345678, 729.16666666666663,
+                                        57.533767456790,    99942.466232543211,
+                                        1234567.891,        0.70,
                                         283211.56281444,    3.6821};
 
 void BM_CurrencyText(benchmark::State& state) {
