@@ -2,12 +2,10 @@
 // whatever those meet, start-up completes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/program.h"
 #include "calculators/prepayment_page.h"
 #include "platform/application.h"
+#include "support/ini_folder.h"
 #include "support/scripted_services.h"
 
 namespace plenivar::testing {
@@ -15,35 +13,24 @@ namespace {
 
 class StartUpTest : public ::testing::Test {
  protected:
-  StartUpTest() {
-    folder =
-        std::filesystem::temp_directory_path() /
-        ("plenivar-start-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  ~StartUpTest() override { std::filesystem::remove_all(folder); }
-  void WriteIni(const std::string& text) {
-    std::ofstream(folder / "PLVR.INI", std::ios::binary) << text;
-  }
   TfrmMain& Start() {
-    app = std::make_unique<ui::Application>(services, (folder / "plenivar").string());
+    app = std::make_unique<ui::Application>(services, (ini.Folder() / "plenivar").string());
     program = std::make_unique<Program>(*app);
     program->Start();
     return program->MainWindow();
   }
 
-  std::filesystem::path folder;
+  IniFolder ini;
   ScriptedServices services;
   std::unique_ptr<ui::Application> app;
   std::unique_ptr<Program> program;
 };
 
 TEST_F(StartUpTest, RegistersTheDocumentTypeAndReadsTheIniDefaults) {
-  WriteIni("[Ratios]\r\nHRatio=30\r\n[Escrows]\r\nInterimInterestDays=20\r\n");
+  ini.Write("[Ratios]\r\nHRatio=30\r\n[Escrows]\r\nInterimInterestDays=20\r\n");
   TfrmMain& main = Start();
   EXPECT_TRUE(services.messages.empty());
-  const std::string exe = (folder / "plenivar").string();
+  const std::string exe = (ini.Folder() / "plenivar").string();
   EXPECT_EQ(services.registry.ReadString(ui::RegistryRoot::ClassesRoot, ".plv", ""),
             "plv_auto_file");
   EXPECT_EQ(services.registry.ReadString(ui::RegistryRoot::ClassesRoot,
@@ -53,7 +40,7 @@ TEST_F(StartUpTest, RegistersTheDocumentTypeAndReadsTheIniDefaults) {
   EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36);
   EXPECT_EQ(main.State().EscrowMonthDefaults[0], 20);
   EXPECT_EQ(main.State().Locks.RatiosLocked, 1);
-  EXPECT_EQ(app->HelpFile(), folder.string() + "/PLVR.hlp");
+  EXPECT_EQ(app->HelpFile(), ini.Folder().string() + "/PLVR.hlp");
 }
 
 TEST_F(StartUpTest, ARefusedRegistrationIsReportedAndStartUpGoesOn) {
@@ -67,7 +54,7 @@ TEST_F(StartUpTest, ARefusedRegistrationIsReportedAndStartUpGoesOn) {
 }
 
 TEST_F(StartUpTest, ABadIniValueIsReportedAndStartUpGoesOn) {
-  WriteIni("[Ratios]\r\nHRatio=abc\r\n");
+  ini.Write("[Ratios]\r\nHRatio=abc\r\n");
   TfrmMain& main = Start();
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text, "'abc' is not a valid floating point value");

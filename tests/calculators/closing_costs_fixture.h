@@ -4,11 +4,7 @@
 // would hand them on; a temporary program folder for PLVR.INI.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "finance/errors.h"
 #include "page_fixture.h"
 #include "platform/regional_settings.h"
+#include "support/ini_folder.h"
 
 namespace plenivar::testing {
 
@@ -28,27 +25,13 @@ class ClosingCostsTest : public PageTest<ClosingCostsPage> {
     state.PmiRateTable = {0.0032, 0.0052, 0.0078, 0.0090, 0.0019, 0.0023, 0.0056, 0.0079};
     state.EscrowMonthDefaults = {15, 3, 12, 2};
     state.Locks.LockAll();
-    char pattern[] = "/tmp/plenivar_ecc_XXXXXX";
-    folder = mkdtemp(pattern);
-    host.programFolder = folder + "/";
+    host.programFolder = ini.ProgramFolder();
     Make("ECC");
     app.SetExceptionHandler(
         [this](ui::Component*, std::exception_ptr error) { escaped.push_back(error); });
   }
-  ~ClosingCostsTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
 
   ClosingCostsPage& ecc() { return *page; }
-  std::string IniPath() const { return folder + "/PLVR.INI"; }
-  std::string IniText() const {
-    std::ifstream in(IniPath(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void WriteIni(const std::string& text) const {
-    std::ofstream(IniPath(), std::ios::binary) << text;
-  }
 
   void Click(ui::Button& button) {
     Dispatch(button, [&] { button.Click(); });
@@ -95,7 +78,7 @@ class ClosingCostsTest : public PageTest<ClosingCostsPage> {
     });
   }
 
-  std::string folder;
+  IniFolder ini;
   std::vector<std::exception_ptr> escaped;
 };
 

@@ -43,24 +43,24 @@ TEST_F(ClosingCostsPanelsTest, WithoutAnIniFileTheFeePanelShowsAndSavesTheDefaul
   EXPECT_EQ(std::vector<double>(state.ClosingCostDefaults.begin(), state.ClosingCostDefaults.end()),
             kDefaultFees);
   EXPECT_EQ(form.ActiveControl(), &ecc().edtAF());
-  EXPECT_FALSE(std::filesystem::exists(IniPath())) << "reading creates nothing";
+  EXPECT_FALSE(std::filesystem::exists(ini.Path())) << "reading creates nothing";
 
   Click(ecc().btnClosePnlClosing());
   EXPECT_TRUE(escaped.empty());
   ExpectPanelsClosed();
-  EXPECT_EQ(IniText(),
+  EXPECT_EQ(ini.Read(),
             "[ClosingCosts]\r\nAppraisalFee=300\r\nCreditReport=42\r\nTaxServiceFee=85\r\n"
             "LendersInspectionFee=0\r\nTitleInsurance=200\r\nTitleSearch=100\r\n"
             "EscrowClosingFee=75\r\nRecordingFee=50\r\nOtherFees=300\r\nSellerPaid=0\r\n");
 }
 
 TEST_F(ClosingCostsPanelsTest, FeesSavedOnOkComeBackOnTheNextOpening) {
-  WriteIni("[Ratios]\r\nHRatio=30\r\n");
+  ini.Write("[Ratios]\r\nHRatio=30\r\n");
   Click(ecc().btnCalcClosing());
   TypeAndLeave(ecc().edtAF(), "350.5");
   Click(ecc().btnClosePnlClosing());
-  EXPECT_NE(IniText().find("AppraisalFee=350.5\r\n"), std::string::npos);
-  EXPECT_EQ(IniText().rfind("[Ratios]\r\nHRatio=30\r\n", 0), 0u) << "other sections stay";
+  EXPECT_NE(ini.Read().find("AppraisalFee=350.5\r\n"), std::string::npos);
+  EXPECT_EQ(ini.Read().rfind("[Ratios]\r\nHRatio=30\r\n", 0), 0u) << "other sections stay";
 
   // Values from elsewhere (a document, a reset) give way to the file's.
   ResetTo(1);
@@ -103,7 +103,7 @@ TEST_F(ClosingCostsPanelsTest, EscrowCountsAreSavedAndKeptForTheRun) {
   EXPECT_TRUE(escaped.empty());
   ExpectPanelsClosed();
   EXPECT_EQ(ecc().edtEccCEscrows().AsFloat(), escrows);
-  EXPECT_EQ(IniText(),
+  EXPECT_EQ(ini.Read(),
             "[Escrows]\r\nInterimInterestDays=20\r\nPropertyTaxMonths=3\r\n"
             "HomeownersFirstYear=12\r\nHomeownersRenewalMonths=2\r\n");
   EXPECT_EQ(state.EscrowMonthDefaults[0], 20);
@@ -154,7 +154,7 @@ TEST_F(ClosingCostsPanelsTest, TabOnOkWrapsToThePanelsFirstFieldUntilItCloses) {
 }
 
 TEST_F(ClosingCostsPanelsTest, ABadFeeStopsTheOpeningAndOkStillSavesTheFields) {
-  WriteIni("[ClosingCosts]\r\nAppraisalFee=310\r\nTaxServiceFee=abc\r\nOtherFees=5\r\n");
+  ini.Write("[ClosingCosts]\r\nAppraisalFee=310\r\nTaxServiceFee=abc\r\nOtherFees=5\r\n");
   ResetTo(1);
   const std::vector<double> before = Fees();
   Click(ecc().btnCalcClosing());
@@ -171,18 +171,18 @@ TEST_F(ClosingCostsPanelsTest, ABadFeeStopsTheOpeningAndOkStillSavesTheFields) {
   Click(ecc().btnClosePnlClosing());
   ASSERT_EQ(escaped.size(), 1u);
   ExpectPanelsClosed();
-  EXPECT_NE(IniText().find("TaxServiceFee=275\r\n"), std::string::npos);
-  EXPECT_NE(IniText().find("AppraisalFee=275\r\n"), std::string::npos);
+  EXPECT_NE(ini.Read().find("TaxServiceFee=275\r\n"), std::string::npos);
+  EXPECT_NE(ini.Read().find("AppraisalFee=275\r\n"), std::string::npos);
 }
 
 // A refused save is reported, and the panel closes all the same: OK is its
 // only way out.
 TEST_F(ClosingCostsPanelsTest, ARefusedSaveIsReportedAndThePanelStillCloses) {
-  WriteIni("[Escrows]\r\nInterimInterestDays=15\r\n");
-  std::filesystem::permissions(IniPath(), std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::group_read |
-                                              std::filesystem::perms::others_read);
-  const std::string original = IniText();
+  ini.Write("[Escrows]\r\nInterimInterestDays=15\r\n");
+  std::filesystem::permissions(ini.Path(), std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+  const std::string original = ini.Read();
 
   TypeWorkedExample(20);
   Click(ecc().btnCalcClosing());
@@ -205,7 +205,7 @@ TEST_F(ClosingCostsPanelsTest, ARefusedSaveIsReportedAndThePanelStillCloses) {
   ASSERT_EQ(escaped.size(), 2u);
   ExpectPanelsClosed();
   EXPECT_EQ(state.EscrowMonthDefaults[0], 25) << "the counts stay for this run";
-  EXPECT_EQ(IniText(), original);
+  EXPECT_EQ(ini.Read(), original);
 }
 
 TEST_F(ClosingCostsPanelsTest, LeavingAPanelFieldRecomputesThePage) {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "finance/errors.h"
 #include "platform/ini_file.h"
+#include "support/ini_folder.h"
 
 namespace plenivar::ui {
 namespace {
@@ -18,34 +18,16 @@ namespace fs = std::filesystem;
 const RegionalSettings kUs = RegionalSettings::UnitedStates();
 const RegionalSettings kDe = RegionalSettings::Germany();
 
-class IniFileTest : public testing::Test {
+class IniFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() / ("plenivar_ini_" + std::to_string(device()));
-    fs::create_directories(folder_);
-    path_ = (folder_ / "PLVR.INI").string();
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(folder_, error);
-  }
-
-  void WriteFile(const std::string& bytes) const {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   std::size_t EntriesInFolder() const {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
 
-  fs::path folder_;
-  std::string path_;
+  plenivar::testing::IniFolder ini_;
+  const fs::path& folder_ = ini_.Folder();
+  const std::string& path_ = ini_.Path();
 };
 
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndCreatesNothing) {
@@ -58,7 +40,7 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndCreatesNothing) {
 }
 
 TEST_F(IniFileTest, ReadsEveryLineEndingCaseInsensitiveNamesAndTrimmedValues) {
-  WriteFile(
+  ini_.Write(
       "Loan=1\r\n"  // before any section: no key
       "[general]\n"
       ";Interest=9\r"
@@ -83,11 +65,11 @@ struct DecimalCase {
   const char* error;  // the conversion error's message, or null
 };
 
-class IniDecimalTest : public IniFileTest, public testing::WithParamInterface<DecimalCase> {};
+class IniDecimalTest : public IniFileTest, public ::testing::WithParamInterface<DecimalCase> {};
 
 TEST_P(IniDecimalTest, ReadsNumberTextOrRaisesConversionError) {
   const DecimalCase& c = GetParam();
-  WriteFile(std::string("[S]\r\n") + c.line + "\r\n");
+  ini_.Write(std::string("[S]\r\n") + c.line + "\r\n");
   IniFile ini(path_);
   if (c.error) {
     try {
@@ -103,13 +85,13 @@ TEST_P(IniDecimalTest, ReadsNumberTextOrRaisesConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IniDecimalTest,
-    testing::Values(DecimalCase{"K=8.75", 8.75, nullptr}, DecimalCase{"K=-3.68", -3.68, nullptr},
-                    DecimalCase{"K= 5E-5 ", 5e-5, nullptr}, DecimalCase{"Other=1", 7, nullptr},
-                    DecimalCase{"K=", 0, "'' is not a valid floating point value"},
-                    DecimalCase{"K=  ", 0, "'' is not a valid floating point value"},
-                    DecimalCase{"K=abc", 0, "'abc' is not a valid floating point value"},
-                    DecimalCase{"K=1,000", 0, "'1,000' is not a valid floating point value"},
-                    DecimalCase{"K=8,75", 0, "'8,75' is not a valid floating point value"}));
+    ::testing::Values(DecimalCase{"K=8.75", 8.75, nullptr}, DecimalCase{"K=-3.68", -3.68, nullptr},
+                      DecimalCase{"K= 5E-5 ", 5e-5, nullptr}, DecimalCase{"Other=1", 7, nullptr},
+                      DecimalCase{"K=", 0, "'' is not a valid floating point value"},
+                      DecimalCase{"K=  ", 0, "'' is not a valid floating point value"},
+                      DecimalCase{"K=abc", 0, "'abc' is not a valid floating point value"},
+                      DecimalCase{"K=1,000", 0, "'1,000' is not a valid floating point value"},
+                      DecimalCase{"K=8,75", 0, "'8,75' is not a valid floating point value"}));
 
 TEST_F(IniFileTest, DecimalsFollowTheRegionalSeparator) {
   IniFile ini(path_);
@@ -117,7 +99,7 @@ TEST_F(IniFileTest, DecimalsFollowTheRegionalSeparator) {
   ini.WriteDecimal("S", "Us", 0.0032, kUs);
   ini.WriteDecimal("S", "Big", 100000, kUs);
   ini.Flush();
-  EXPECT_EQ(ReadFile(), "[S]\r\nDe=8,75\r\nUs=0.0032\r\nBig=100000\r\n");
+  EXPECT_EQ(ini_.Read(), "[S]\r\nDe=8,75\r\nUs=0.0032\r\nBig=100000\r\n");
   IniFile back(path_);
   EXPECT_EQ(back.ReadDecimal("S", "De", 0, kDe), 8.75);
   EXPECT_THROW(back.ReadDecimal("S", "De", 0, kUs), ConvertError);
@@ -128,23 +110,23 @@ struct IntegerCase {
   std::int32_t expected;  // the default is 360
 };
 
-class IniIntegerTest : public IniFileTest, public testing::WithParamInterface<IntegerCase> {};
+class IniIntegerTest : public IniFileTest, public ::testing::WithParamInterface<IntegerCase> {};
 
 TEST_P(IniIntegerTest, ReadsIntegerTextElseTheDefault) {
-  WriteFile(std::string("[S]\r\nK=") + GetParam().value + "\r\n");
+  ini_.Write(std::string("[S]\r\nK=") + GetParam().value + "\r\n");
   EXPECT_EQ(IniFile(path_).ReadInteger("S", "K", 360), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IniIntegerTest,
-    testing::Values(IntegerCase{"240", 240}, IntegerCase{"-12", -12}, IntegerCase{"+7", 7},
-                    IntegerCase{"0x10", 16}, IntegerCase{"$1F", 31}, IntegerCase{"abc", 360},
-                    IntegerCase{"", 360}, IntegerCase{"1.5", 360}, IntegerCase{"15 months", 360},
-                    IntegerCase{"2147483647", 2147483647}, IntegerCase{"2147483648", 360},
-                    IntegerCase{"-0x10", 360}));
+    ::testing::Values(IntegerCase{"240", 240}, IntegerCase{"-12", -12}, IntegerCase{"+7", 7},
+                      IntegerCase{"0x10", 16}, IntegerCase{"$1F", 31}, IntegerCase{"abc", 360},
+                      IntegerCase{"", 360}, IntegerCase{"1.5", 360}, IntegerCase{"15 months", 360},
+                      IntegerCase{"2147483647", 2147483647}, IntegerCase{"2147483648", 360},
+                      IntegerCase{"-0x10", 360}));
 
 TEST_F(IniFileTest, WritingKeepsEveryOtherLineAsItWas) {
-  WriteFile(
+  ini_.Write(
       "; made by hand\n"
       "[Unknown]\n"
       "Colour = blue \n"
@@ -162,7 +144,7 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLineAsItWas) {
   ini.WriteString("PmiValues", "Pmip308085", "0.0032");  // a new section at the end
   ini.WriteString("PmiValues", "Pmip308590", "0.0052");
   ini.Flush();
-  EXPECT_EQ(ReadFile(),
+  EXPECT_EQ(ini_.Read(),
             "; made by hand\r\n"
             "[Unknown]\r\n"
             "Colour = blue \r\n"
@@ -188,7 +170,7 @@ TEST_F(IniFileTest, FlushCreatesTheFile) {
   ini.WriteInteger("Escrows", "PropertyTaxMonths", -3);
   ini.Flush();
   EXPECT_TRUE(ini.Exists());
-  EXPECT_EQ(ReadFile(), "[Escrows]\r\nInterimInterestDays=15\r\nPropertyTaxMonths=-3\r\n");
+  EXPECT_EQ(ini_.Read(), "[Escrows]\r\nInterimInterestDays=15\r\nPropertyTaxMonths=-3\r\n");
 }
 
 TEST_F(IniFileTest, ALinkedFileIsReplacedAndTheLinkKept) {
@@ -200,7 +182,7 @@ TEST_F(IniFileTest, ALinkedFileIsReplacedAndTheLinkKept) {
   ini.WriteString("S", "K", "2");
   ini.Flush();
   EXPECT_TRUE(fs::is_symlink(path_));
-  EXPECT_EQ(ReadFile(), "[S]\r\nK=2\r\n");
+  EXPECT_EQ(ini_.Read(), "[S]\r\nK=2\r\n");
 }
 
 TEST_F(IniFileTest, LineBreaksInNamesOrValuesAreRefused) {
@@ -209,7 +191,7 @@ TEST_F(IniFileTest, LineBreaksInNamesOrValuesAreRefused) {
   EXPECT_THROW(ini.WriteString("S", "K\n", "1"), std::invalid_argument);
   EXPECT_THROW(ini.WriteString("S]\n[T", "K", "1"), std::invalid_argument);
   ini.Flush();
-  EXPECT_EQ(ReadFile(), "");
+  EXPECT_EQ(ini_.Read(), "");
 }
 
 TEST_F(IniFileTest, AFolderInPlaceOfTheFileIsNoEmptyFile) {
@@ -234,27 +216,27 @@ void ExpectWriteRefused(IniFile& ini) {
 
 TEST_F(IniFileTest, WriteIntoAMissingFolderFails) {
   // The parent is a regular file, which no user, root included, can write into.
-  WriteFile("[S]\r\n");
+  ini_.Write("[S]\r\n");
   IniFile ini(path_ + "/PLVR.INI");
   ini.WriteString("S", "K", "1");
   ExpectWriteRefused(ini);
-  EXPECT_EQ(ReadFile(), "[S]\r\n");
+  EXPECT_EQ(ini_.Read(), "[S]\r\n");
 }
 
 TEST_F(IniFileTest, ReadOnlyFileIsLeftWhole) {
   const std::string old = "[Ratios]\r\nHRatio=28\r\n[Keep]\r\nX=1\r\n";
-  WriteFile(old);
+  ini_.Write(old);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   IniFile ini(path_);
   ini.WriteDecimal("Ratios", "HRatio", 30, kUs);
   ExpectWriteRefused(ini);
-  EXPECT_EQ(ReadFile(), old);
+  EXPECT_EQ(ini_.Read(), old);
   EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {
   const std::string old = "[Ratios]\r\nHRatio=28\r\n";
-  WriteFile(old);
+  ini_.Write(old);
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   {
     std::ofstream probe(folder_ / "probe");
@@ -263,7 +245,7 @@ TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {
   IniFile ini(path_);
   ini.WriteDecimal("Ratios", "HRatio", 30, kUs);
   ExpectWriteRefused(ini);
-  EXPECT_EQ(ReadFile(), old);
+  EXPECT_EQ(ini_.Read(), old);
 }
 
 }  // namespace

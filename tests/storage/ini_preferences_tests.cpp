@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <set>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
 #include "storage/preferences_dialog.h"
+#include "support/ini_folder.h"
 #include "support/recording_host.h"
 #include "support/scripted_services.h"
 
@@ -29,28 +27,9 @@ const ui::RegionalSettings kDe = ui::RegionalSettings::Germany();
 
 class IniPreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() / ("plenivar_prefs_" + std::to_string(device()));
-    fs::create_directories(folder_);
-    programFolder_ = folder_.string() + "/";
-    path_ = IniPath(programFolder_);
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-  }
-  void WriteFile(const std::string& bytes) const {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path folder_;
-  std::string programFolder_;
-  std::string path_;
+  testing::IniFolder ini_;
+  const std::string programFolder_ = ini_.ProgramFolder();
+  const std::string path_ = IniPath(programFolder_);
   CalculatorState state_;
 };
 
@@ -82,7 +61,7 @@ TEST_F(IniPreferencesTest, NoFileGivesEveryDefaultAndCreatesNothing) {
 TEST_F(IniPreferencesTest, EveryKeyReachesItsOwnField) {
   // Distinct values, some names in another case, so a key read into the wrong
   // field or under a misspelt name shows.
-  WriteFile(
+  ini_.Write(
       "[generalvalues]\r\n"
       "DefaultValueSet=0\r\nloan=250000\r\nInterest=6.5\r\nTERM=240\r\nPayment=1864.03\r\n"
       "Federal=28\r\nState=5.75\r\nDownpayment=50000\r\nDefaultCalc=7\r\n"
@@ -127,7 +106,7 @@ class IniIntegerKeyTest : public IniPreferencesTest,
                           public ::testing::WithParamInterface<IntegerKeyCase> {};
 
 TEST_P(IniIntegerKeyTest, NoNumberGivesTheDefault) {
-  WriteFile(std::string("[GeneralValues]\r\n") + GetParam().lines);
+  ini_.Write(std::string("[GeneralValues]\r\n") + GetParam().lines);
   LoadIniDefaults(state_, path_, kUs);
   EXPECT_EQ(state_.PrefTermInMonths, GetParam().term);
   EXPECT_EQ(state_.ValueSet, GetParam().valueSet);
@@ -149,7 +128,7 @@ class IniBadDecimalTest : public IniPreferencesTest,
                           public ::testing::WithParamInterface<BadDecimalCase> {};
 
 TEST_P(IniBadDecimalTest, StopsAtTheKeyAndKeepsWhatWasRead) {
-  WriteFile(GetParam().file);
+  ini_.Write(GetParam().file);
   constexpr double kUntouched = -1;
   state_.HousingRatio = state_.DebtRatio = kUntouched;
   state_.PmiRateTable.fill(kUntouched);
@@ -173,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "'abc' is not a valid floating point value"}));
 
 TEST_F(IniPreferencesTest, StartUpShowsAConversionErrorAndGoesOn) {
-  WriteFile("[GeneralValues]\r\nLoan=120000\r\n[Ratios]\r\nHRatio=abc\r\n");
+  ini_.Write("[GeneralValues]\r\nLoan=120000\r\n[Ratios]\r\nHRatio=abc\r\n");
   testing::ScriptedServices services;
   LoadIniDefaultsAtStartUp(state_, path_, services, kUs);
   ASSERT_EQ(services.messages.size(), 1u);
@@ -183,7 +162,7 @@ TEST_F(IniPreferencesTest, StartUpShowsAConversionErrorAndGoesOn) {
   EXPECT_EQ(state_.PrefLoanAmount, 120000);
 
   // The file was closed and left alone: a good file is read at the next start.
-  WriteFile("[Ratios]\r\nHRatio=29\r\n");
+  ini_.Write("[Ratios]\r\nHRatio=29\r\n");
   services.messages.clear();
   LoadIniDefaultsAtStartUp(state_, path_, services, kUs);
   EXPECT_TRUE(services.messages.empty());
@@ -195,7 +174,6 @@ class SavePreferencesTest : public IniPreferencesTest {
  protected:
   SavePreferencesTest() : app_(services_, "/opt/plenivar/plenivar"), host_(app_) {}
   void SetUp() override {
-    IniPreferencesTest::SetUp();
     host_.programFolder = programFolder_;
     dialog_ = std::make_unique<TfrmPrefs>(host_, state_);
     dialog_->edtP_LoanAmount().SetAsFloat(250000);
@@ -221,7 +199,7 @@ class SavePreferencesTest : public IniPreferencesTest {
 TEST_F(SavePreferencesTest, WritesItsFourSectionsInOrder) {
   state_.DefaultCalc = 4;
   SaveIniPreferences(*dialog_, state_, path_, kUs);
-  EXPECT_EQ(ReadFile(),
+  EXPECT_EQ(ini_.Read(),
             "[GeneralValues]\r\nLoan=250000\r\nInterest=6.5\r\nTerm=300\r\nPayment=1580.17\r\n"
             "Federal=28\r\nState=5.75\r\nDownpayment=40000\r\nDefaultCalc=4\r\n"
             "DefaultValueSet=1\r\n"
@@ -244,10 +222,10 @@ TEST_F(SavePreferencesTest, NextStartUpReadsWhatWasSavedAndTheOtherSectionsStay)
   const std::string others =
       "[ClosingCosts]\r\nAppraisalFee=450\r\n\r\n[Escrows]\r\nPropertyTaxMonths=4\r\n"
       "\r\n[Mine]\r\nAnything = at all\r\n";
-  WriteFile(others);
+  ini_.Write(others);
   SaveIniPreferences(*dialog_, state_, path_, kDe);
-  EXPECT_EQ(ReadFile().substr(0, others.size()), others);
-  EXPECT_NE(ReadFile().find("Interest=6,5\r\n"), std::string::npos);
+  EXPECT_EQ(ini_.Read().substr(0, others.size()), others);
+  EXPECT_NE(ini_.Read().find("Interest=6,5\r\n"), std::string::npos);
 
   CalculatorState next;
   LoadIniDefaults(next, path_, kDe);
@@ -264,7 +242,7 @@ TEST_F(SavePreferencesTest, NextStartUpReadsWhatWasSavedAndTheOtherSectionsStay)
 
 TEST_F(SavePreferencesTest, ARefusedWriteLeavesTheFileWhole) {
   const std::string old = "[GeneralValues]\r\nLoan=90000\r\n";
-  WriteFile(old);
+  ini_.Write(old);
   fs::permissions(path_, fs::perms::owner_read);
   try {
     SaveIniPreferences(*dialog_, state_, path_, kUs);
@@ -272,7 +250,7 @@ TEST_F(SavePreferencesTest, ARefusedWriteLeavesTheFileWhole) {
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(e.what(), "Unable to write to " + path_);
   }
-  EXPECT_EQ(ReadFile(), old);
+  EXPECT_EQ(ini_.Read(), old);
 }
 
 // The one table behind the file: a key copied under the wrong name or onto the

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 
 #include "calculators/page_host.h"
@@ -13,6 +10,7 @@
 #include "platform/regional_settings.h"
 #include "storage/ini_path.h"
 #include "storage/preferences_dialog.h"
+#include "support/ini_folder.h"
 #include "support/recording_host.h"
 #include "support/scripted_services.h"
 
@@ -26,22 +24,7 @@ class PreferencesDialogTest : public ::testing::Test {
   PreferencesDialogTest() : app_(services_, "/opt/plenivar/plenivar"), host_(app_) {}
   void SetUp() override {
     ui::SetCurrentRegionalSettings(ui::RegionalSettings::UnitedStates());
-    std::random_device device;
-    folder_ = fs::temp_directory_path() / ("plenivar_dialog_" + std::to_string(device()));
-    fs::create_directories(folder_);
-    host_.programFolder = folder_.string() + "/";
-    path_ = IniPath(host_.programFolder);
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-  }
-  void WriteFile(const std::string& bytes) const {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    host_.programFolder = ini_.ProgramFolder();
   }
   // Runs `work` on the dialog while it is shown modally.
   void WhileShown(std::function<void(TfrmPrefs&)> work) {
@@ -52,12 +35,12 @@ class PreferencesDialogTest : public ::testing::Test {
   ui::Application app_;
   testing::RecordingHost host_;
   CalculatorState state_;
-  fs::path folder_;
-  std::string path_;
+  testing::IniFolder ini_;
+  const std::string path_ = IniPath(ini_.ProgramFolder());
 };
 
 TEST_F(PreferencesDialogTest, ShowsTheFilesValuesNotTheCache) {
-  WriteFile(
+  ini_.Write(
       "[GeneralValues]\r\nLoan=150000\r\nInterest=7.25\r\nTerm=180\r\nPayment=1369.29\r\n"
       "Federal=31\r\nState=4\r\nDownpayment=30000\r\nDefaultValueSet=0\r\n"
       "[Ratios]\r\nHRatio=29\r\nDRatio=38\r\n"
@@ -94,7 +77,7 @@ class DialogValueSetTest : public PreferencesDialogTest,
 
 // The dialog follows the start-up read: missing is 1, anything but 0 is the sample set.
 TEST_P(DialogValueSetTest, SelectsTheStartUpsChoice) {
-  WriteFile(GetParam().file);
+  ini_.Write(GetParam().file);
   TfrmPrefs dialog(host_, state_);
   dialog.FormShow(dialog);
   EXPECT_EQ(dialog.rgDefaultValueSet().ItemIndex(), GetParam().item);
@@ -124,8 +107,8 @@ TEST_F(PreferencesDialogTest, OpensCentredOverTheMainWindowAndSaves) {
   EXPECT_EQ(host_.repaints, 2);  // on opening and on saving
   EXPECT_EQ(state_.PrefLoanAmount, 275000);
   EXPECT_EQ(state_.ValueSet, 0);
-  EXPECT_NE(ReadFile().find("Loan=275000\r\n"), std::string::npos);
-  EXPECT_NE(ReadFile().find("DefaultValueSet=0\r\n"), std::string::npos);
+  EXPECT_NE(ini_.Read().find("Loan=275000\r\n"), std::string::npos);
+  EXPECT_NE(ini_.Read().find("DefaultValueSet=0\r\n"), std::string::npos);
 }
 
 TEST_F(PreferencesDialogTest, CancelStoresNothing) {
@@ -141,7 +124,7 @@ TEST_F(PreferencesDialogTest, CancelStoresNothing) {
 }
 
 TEST_F(PreferencesDialogTest, ABadValueKeepsTheDialogFromOpening) {
-  WriteFile("[PmiValues]\r\nPmip309095=.\r\n");
+  ini_.Write("[PmiValues]\r\nPmip309095=.\r\n");
   try {
     ShowPreferencesDialog(host_, state_, ui::Rect{0, 0, 800, 600});
     FAIL() << "no conversion error";
@@ -153,7 +136,7 @@ TEST_F(PreferencesDialogTest, ABadValueKeepsTheDialogFromOpening) {
 
 TEST_F(PreferencesDialogTest, ARefusedSaveKeepsTheDialogOpenAndTheFileWhole) {
   const std::string old = "[Ratios]\r\nHRatio=28\r\n";
-  WriteFile(old);
+  ini_.Write(old);
   fs::permissions(path_, fs::perms::owner_read);
   bool refused = false;
   WhileShown([&](TfrmPrefs& dialog) {
@@ -167,7 +150,7 @@ TEST_F(PreferencesDialogTest, ARefusedSaveKeepsTheDialogOpenAndTheFileWhole) {
   });
   ShowPreferencesDialog(host_, state_, ui::Rect{0, 0, 800, 600});
   EXPECT_TRUE(refused);
-  EXPECT_EQ(ReadFile(), old);
+  EXPECT_EQ(ini_.Read(), old);
 }
 
 class DefaultCalculatorTest : public ::testing::Test {
