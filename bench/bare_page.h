@@ -1,15 +1,15 @@
 #pragma once
 // A calculator page on a bare form for benchmarks: services that answer
-// nothing and a host that only takes the print switch.
+// nothing and the tests' page host.
 #include <memory>
 
 #include "calculators/calculator_state.h"
-#include "calculators/page_host.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/notebook.h"
 #include "platform/page_source.h"
 #include "platform/services.h"
+#include "support/recording_host.h"
 
 namespace plenivar::bench {
 
@@ -52,20 +52,6 @@ class QuietServices : public ui::Services {
   NoRegistry registry_;
 };
 
-class BareHost : public PageHost {
- public:
-  explicit BareHost(ui::Application& app) : app_(app) {}
-  void AllowPrinting(ui::Component&) override {}
-  void DisallowPrinting(ui::Component&) override {}
-  void RepaintMainWindow() override {}
-  ui::Application& App() override { return app_; }
-  const std::string& ProgramFolder() const override { return folder_; }
-
- private:
-  ui::Application& app_;
-  std::string folder_ = "/opt/plenivar/";
-};
-
 // The page named `pageName` of a bare main notebook, built as PageClass.
 template <class PageClass>
 struct BarePage {
@@ -77,7 +63,7 @@ struct BarePage {
   QuietServices services;
   ui::Application app;
   ui::Form form;
-  BareHost host;
+  testing::RecordingHost host;
   CalculatorState state;
   std::unique_ptr<PageClass> page;
 };

@@ -16,7 +16,6 @@
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
-#include "calculators/page_host.h"
 #include "calculators/prepayment_page.h"
 #include "calculators/refinancing_page.h"
 #include "calculators/rent_vs_buy_page.h"
@@ -27,23 +26,10 @@
 #include "platform/regional_settings.h"
 #include "reports/print_command.h"
 #include "reports/report_forms.h"
+#include "support/recording_host.h"
 #include "support/scripted_services.h"
 
 namespace plenivar::testing {
-
-class NullHost : public PageHost {
- public:
-  explicit NullHost(ui::Application& app) : app_(app) {}
-  void AllowPrinting(ui::Component&) override {}
-  void DisallowPrinting(ui::Component&) override {}
-  void RepaintMainWindow() override {}
-  ui::Application& App() override { return app_; }
-  const std::string& ProgramFolder() const override { return folder_; }
-
- private:
-  ui::Application& app_;
-  std::string folder_ = "/opt/plenivar/";
-};
 
 inline constexpr const char* kPrintedAt = "1/1/2027 9:30:00 AM";
 
@@ -121,7 +107,7 @@ class ReportsTest : public ::testing::Test {
   ScriptedServices services;
   ui::Application app;
   ui::Form form;
-  NullHost host;
+  RecordingHost host;
   CalculatorState state;
   reports::ReportForms reports;
   reports::PrintCommand print;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_download_web.h"
 #include "platform/application.h"
 #include "support/scripted_services.h"
+#include "support/scripted_web.h"
 #include "update/update_wizard.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_download_web.h"
 #include "platform/application.h"
 #include "platform/basic_controls.h"
 #include "platform/form.h"
 #include "support/scripted_services.h"
+#include "support/scripted_web.h"
 #include "update/sha256.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"

@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "support/scripted_services.h"
+#include "support/scripted_web.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
 
@@ -27,84 +28,6 @@ std::string Meta(const std::string& name, const std::string& value) {
   return "<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">";
 }
 
-struct FakeReply {
-  int status = 200;
-  std::string reason = "OK";
-  std::string body;
-  int error = 0;
-  bool refusedAddress = false;  // GetAsync throws
-};
-
-class FakeHttpClient;
-
-// What the scripted web serves, and what was asked of it.
-struct FakeWeb {
-  std::map<std::string, FakeReply> pages;
-  std::vector<std::string> requested;
-  std::vector<std::string> proxies;
-  FakeHttpClient* client = nullptr;
-  int clientsMade = 0;
-  int aborts = 0;
-};
-
-// Completes a request only when told to, as the event loop would deliver it.
-class FakeHttpClient : public ui::HttpClient {
- public:
-  explicit FakeHttpClient(FakeWeb& web) : web_(web) {}
-  void SetProxy(const std::string& host, const std::string& port) override {
-    web_.proxies.push_back(host + ":" + port);
-  }
-  void GetAsync(const std::string& url) override {
-    auto page = web_.pages.find(url);
-    if (page != web_.pages.end() && page->second.refusedAddress)
-      throw ui::HttpException("Invalid address: " + url);
-    web_.requested.push_back(url);
-    url_ = url;
-    running_ = true;
-    status_ = 0;
-    reason_.clear();
-    received_ = 0;
-  }
-  void Abort() override {
-    if (!running_) return;
-    ++web_.aborts;
-    running_ = false;
-    status_ = 404;
-    reason_ = ui::kAbortedReason;
-    if (OnRequestDone) OnRequestDone(1);
-  }
-  int StatusCode() const override { return status_; }
-  const std::string& ReasonPhrase() const override { return reason_; }
-  std::int64_t BytesReceived() const override { return received_; }
-  std::int64_t ContentLength() const override { return -1; }
-
-  void Complete() {
-    if (!running_) return;
-    auto page = web_.pages.find(url_);
-    const FakeReply reply =
-        page == web_.pages.end() ? FakeReply{0, "Host not found", "", 3} : page->second;
-    constexpr std::size_t kBlock = 64 * 1024;
-    for (std::size_t at = 0; at < reply.body.size() && running_; at += kBlock) {
-      const std::string block = reply.body.substr(at, kBlock);
-      received_ += static_cast<std::int64_t>(block.size());
-      if (OnDataReceived) OnDataReceived(block.data(), block.size());
-    }
-    if (!running_) return;  // aborted on the way
-    running_ = false;
-    status_ = reply.status;
-    reason_ = reply.reason;
-    if (OnRequestDone) OnRequestDone(reply.error);
-  }
-
- private:
-  FakeWeb& web_;
-  std::string url_;
-  bool running_ = false;
-  int status_ = 0;
-  std::string reason_;
-  std::int64_t received_ = 0;
-};
-
 class WebFileInfoFetchTest : public ::testing::Test {
  protected:
   WebFileInfoFetchTest() : app(services, "/opt/plenivar/plenivar"), info(app) {
@@ -112,7 +35,7 @@ class WebFileInfoFetchTest : public ::testing::Test {
     app.SetExceptionHandler(
         [this](ui::Component*, std::exception_ptr error) { mainHandler.push_back(error); });
     services.httpFactory = [this] {
-      auto client = std::make_unique<FakeHttpClient>(web);
+      auto client = std::make_unique<testing::ScriptedHttpClient>(web);
       web.client = client.get();
       ++web.clientsMade;
       return client;
@@ -129,7 +52,7 @@ class WebFileInfoFetchTest : public ::testing::Test {
   void Serve(const std::string& url, const std::vector<std::string>& lines) {
     std::string body;
     for (const auto& line : lines) body += line + "\r\n";
-    web.pages[url] = FakeReply{200, "OK", body};
+    web.pages[url] = testing::ScriptedReply{200, "OK", body};
   }
   // Hands an error to the application, as an event's dispatcher does.
   void RaiseInEvent(std::exception_ptr error) { app.HandleException(nullptr, error); }
@@ -137,7 +60,7 @@ class WebFileInfoFetchTest : public ::testing::Test {
 
   testing::ScriptedServices services;
   ui::Application app;
-  FakeWeb web;
+  testing::ScriptedWeb web;
   TWebFileInfo info;
   std::vector<std::exception_ptr> mainHandler;
   std::vector<ui::Cursor> cursorsWhileWaiting;
@@ -236,7 +159,7 @@ TEST_F(WebFileInfoFetchTest, WithoutHomeAddressOrTagsNothingIsAsked) {
 
 struct FailureCase {
   const char* what;
-  FakeReply reply;
+  testing::ScriptedReply reply;
   std::string lastError;
   std::vector<std::string> plainBoxes;
 };
@@ -344,7 +267,7 @@ TEST_F(WebFileInfoFetchTest, ACheckAskedForWhileOneWaitsIsRefused) {
 }
 
 TEST_F(WebFileInfoFetchTest, TheHookIsInstalledOnceAndPassesOtherErrorsOnOnce) {
-  web.pages[kHome] = FakeReply{404, "Not Found", "", 0};
+  web.pages[kHome] = testing::ScriptedReply{404, "Not Found", "", 0};
   EXPECT_FALSE(info.GetInfo());
   EXPECT_FALSE(info.GetInfo());
   services.messages.clear();

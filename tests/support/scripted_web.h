@@ -1,5 +1,5 @@
 #pragma once
-// A scripted web for the download tests: each address has its reply, and a
+// A scripted web for the update tests: each address has its reply, and a
 // request completes only when the test (standing in for the event loop) says.
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +17,7 @@ struct ScriptedReply {
   std::string body;
   int error = 0;
   std::int64_t announcedLength = -2;  // -2: the body's size; -1: none
+  bool refusedAddress = false;        // GetAsync throws
 };
 
 class ScriptedHttpClient;
@@ -24,17 +25,23 @@ class ScriptedHttpClient;
 struct ScriptedWeb {
   std::map<std::string, ScriptedReply> pages;
   std::vector<std::string> requested;
+  std::vector<std::string> proxies;
   ScriptedHttpClient* client = nullptr;
+  int clientsMade = 0;
   int aborts = 0;
 };
 
 class ScriptedHttpClient : public ui::HttpClient {
  public:
   explicit ScriptedHttpClient(ScriptedWeb& web) : web_(web) {}
-  void SetProxy(const std::string&, const std::string&) override {}
+  void SetProxy(const std::string& host, const std::string& port) override {
+    web_.proxies.push_back(host + ":" + port);
+  }
   void GetAsync(const std::string& url) override {
-    web_.requested.push_back(url);
     auto page = web_.pages.find(url);
+    if (page != web_.pages.end() && page->second.refusedAddress)
+      throw ui::HttpException("Invalid address: " + url);
+    web_.requested.push_back(url);
     reply_ = page == web_.pages.end() ? ScriptedReply{0, "Host not found", "", 3} : page->second;
     running_ = true;
     status_ = 0;
