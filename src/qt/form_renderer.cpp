@@ -249,7 +249,10 @@ void FormRenderer::SyncFocus() {
   if (active) EnsureWidget(*active);
   QWidget* target = active ? FocusWidgetOf(*active) : client_;
   if (!target) target = client_;
-  if (window_->focusWidget() != target) {
+  if (QWidget* old = window_->focusWidget(); old != target) {
+    // In a window that is not active (a message box is closing) the old field
+    // gets no focus-out, and would keep showing its selection.
+    if (auto* edit = qobject_cast<PictureFieldEdit*>(old)) edit->deselect();
     SyncScope scope(*this);
     target->setFocus(Qt::OtherFocusReason);
   }
