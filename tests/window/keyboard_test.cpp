@@ -281,6 +281,24 @@ TEST_F(KeyboardTest, ThePopupCalculatorByKeys) {
     EXPECT_EQ(shown[i], cases[i].display) << cases[i].keys;
 }
 
+// Enter on a dialog's focused push button presses it, as on the main window.
+TEST_F(KeyboardTest, EnterClosesTheAboutBoxFromItsButton) {
+  watchdog.expect = [](QWidget&) { return true; };
+  bool closed = false;
+  services.onModal = [&](ui::Form& form) {
+    qt::FormRenderer dialog(form, qt::FormRenderer::Mode::Dialog);
+    dialog.Show();
+    dialog.Window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+    ASSERT_EQ(FocusName(), QStringLiteral("btnClose"));
+    Key(Qt::Key_Return);
+    closed = form.IsClosed();
+    if (!closed) form.Close();
+  };
+  Choose("MnuHelpAbout");
+  EXPECT_TRUE(closed);
+}
+
 // When a panel closes or the Main Menu comes back, the focus is on a control.
 TEST_F(KeyboardTest, TheFocusIsNeverLost) {
   Choose("MnuCalculatorsECC");
