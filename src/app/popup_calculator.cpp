@@ -32,6 +32,26 @@ PopupCalculator::PopupCalculator(ui::Application& app) : ui::Form(app, "dlgCalcu
     button.OnClick = [this, k](ui::Component&) { Press(k); };
     ++index;
   }
+  OnKeyPress = [this](ui::Form&, char32_t ch) { return KeyPress(ch); };
+}
+
+bool PopupCalculator::KeyPress(char32_t ch) {
+  char key = 0;
+  if ((ch >= U'0' && ch <= U'9') || ch == U'+' || ch == U'-' || ch == U'*' || ch == U'/' ||
+      ch == U'=')
+    key = static_cast<char>(ch);
+  else if (ch == U'.' ||
+           ch == static_cast<unsigned char>(ui::CurrentRegionalSettings().decimalSeparator))
+    key = '.';
+  else if (ch == U'\r')
+    key = '=';
+  else if (ch == U'\b')
+    key = '<';
+  else if (ch == U'\x1b')
+    key = 'C';
+  if (key == 0) return false;
+  Press(key);
+  return true;
 }
 
 const std::string& PopupCalculator::Display() const {

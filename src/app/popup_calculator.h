@@ -13,6 +13,9 @@ class PopupCalculator : public ui::Form {
   // The keys: digits, ".", "+", "-", "*", "/", "=", "C" and "<" (backspace).
   void Press(char key);
   const std::string& Display() const;
+  // The keyboard's keys for the buttons: digits, the decimal separator, the
+  // four operators, "=" and Enter, Backspace, and Escape for "C".
+  bool KeyPress(char32_t ch);
 
  private:
   void Apply();

@@ -64,6 +64,11 @@ void Form::SetFocus(Control& target) {
     pendingFocus_ = &target;
     return;
   }
+  if (&target == active_) {
+    // Focused again from code: the window shows it as a fresh entry.
+    NotifyChanged(target, Property::Focus);
+    return;
+  }
   MoveFocus(&target == this ? nullptr : &target);
 }
 
@@ -119,7 +124,7 @@ void Form::CollectTabStops(const Control& container, std::vector<Control*>& out)
   });
   for (Control* child : children) {
     if (!child->IsShowing()) continue;
-    if (child->TabStop() && child->CanFocus()) out.push_back(child);
+    if (child->TabStop() && child->TakesFocus() && child->CanFocus()) out.push_back(child);
     CollectTabStops(*child, out);
   }
 }
@@ -137,6 +142,29 @@ Control* Form::NextTabStop(const Control* from, bool forward) const {
 
 void Form::SelectNext(bool forward) {
   if (Control* next = NextTabStop(active_, forward)) SetFocus(*next);
+}
+
+namespace {
+bool IsContainer(const Control& control) {
+  switch (control.Kind()) {
+    case ControlKind::Form:
+    case ControlKind::Page:
+    case ControlKind::Panel:
+      return true;
+    case ControlKind::Notebook:
+      return !static_cast<const Notebook&>(control).ShowTabs();
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void Form::EnsureFocus() {
+  if (inExit_ || (active_ && !IsContainer(*active_))) return;
+  std::vector<Control*> stops;
+  if (active_) CollectTabStops(*active_, stops);
+  if (stops.empty()) CollectTabStops(*this, stops);
+  if (!stops.empty()) SetFocus(*stops.front());
 }
 
 int Form::ActiveHelpContext() const {

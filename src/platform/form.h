@@ -94,6 +94,9 @@ class Form : public Control {
   // The next (or previous) tab stop after `from` that can take the focus, in tab order.
   Control* NextTabStop(const Control* from, bool forward = true) const;
   void SelectNext(bool forward = true);
+  // When nothing, or only a container (a page, a panel, a notebook without
+  // tabs), holds the focus: the first tab stop inside it, else the form's first.
+  void EnsureFocus();
   // The help context of the focused control or its nearest container that has one.
   int ActiveHelpContext() const;
 
@@ -110,6 +113,9 @@ class Form : public Control {
   Event OnHelpKey;  // F1 anywhere in the window
   // Keys pressed anywhere in the window, seen before its controls; `key` is a Key value.
   std::function<void(Form& sender, int key, bool ctrl, bool shift, bool alt)> OnKeyDown;
+  // A typed character anywhere in the window, seen before its controls: Enter
+  // comes as '\r', Backspace as '\b', Escape as '\x1b'. True when it was used.
+  std::function<bool(Form& sender, char32_t ch)> OnKeyPress;
 
   void SetObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* Observer() const { return observer_; }

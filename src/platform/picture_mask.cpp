@@ -76,8 +76,11 @@ PictureMask::PictureMask(std::string_view mask) : mask_(mask) {
   for (char c : mask_) {
     switch (c) {
       case '#':
-      case '9':
       case 'i':
+        signed_ = true;
+        ++(afterPoint ? decimals_ : integerDigits_);
+        break;
+      case '9':
         ++(afterPoint ? decimals_ : integerDigits_);
         break;
       case '.':
@@ -190,7 +193,7 @@ double PictureMask::RoundToMask(double value) const {
 }
 
 bool PictureMask::AcceptsTyped(char32_t ch, const RegionalSettings& rs) const {
-  if ((ch >= U'0' && ch <= U'9') || ch == U'-') return true;
+  if ((ch >= U'0' && ch <= U'9') || (ch == U'-' && signed_)) return true;
   if (decimals_ > 0 && ch == static_cast<unsigned char>(rs.decimalSeparator)) return true;
   if (grouped_ && ContainsCodePoint(rs.thousandsSeparator, ch)) return true;
   if (percent_ && ch == U'%') return true;
@@ -201,6 +204,36 @@ bool PictureMask::AcceptsTyped(char32_t ch, const RegionalSettings& rs) const {
     if (spaced && ch == U' ') return true;
   }
   return false;
+}
+
+std::optional<TypedDigits> PictureMask::CountTyped(std::string_view text,
+                                                   const RegionalSettings& rs) const {
+  const char32_t point = static_cast<unsigned char>(rs.decimalSeparator);
+  TypedDigits digits;
+  bool afterPoint = false;
+  bool signSeen = false;
+  bool fits = true;
+  ForEachCodePoint(text, [&](char32_t ch) {
+    if (!fits) return;
+    if (!AcceptsTyped(ch, rs)) {
+      fits = false;
+    } else if (ch >= U'0' && ch <= U'9') {
+      ++(afterPoint ? digits.decimals : digits.integer);
+    } else if (ch == point) {
+      fits = !afterPoint;
+      afterPoint = true;
+    } else if (ch == U'-') {
+      fits = !signSeen && digits.integer == 0 && !afterPoint;
+      signSeen = true;
+    }
+  });
+  if (!fits) return std::nullopt;
+  return digits;
+}
+
+bool PictureMask::Fits(std::string_view text, const RegionalSettings& rs) const {
+  std::optional<TypedDigits> digits = CountTyped(text, rs);
+  return digits && digits->integer <= integerDigits_ && digits->decimals <= decimals_;
 }
 
 }  // namespace plenivar::ui

@@ -10,6 +10,12 @@
 
 namespace plenivar::ui {
 
+// The digits of a typed text before and after its decimal separator.
+struct TypedDigits {
+  int integer = 0;
+  int decimals = 0;
+};
+
 class PictureMask {
  public:
   explicit PictureMask(std::string_view mask);
@@ -20,6 +26,8 @@ class PictureMask {
   bool Currency() const { return currency_; }
   bool Percent() const { return percent_; }
   bool Grouped() const { return grouped_; }
+  // "#" and "i" take a minus sign; a mask of "9"s takes digits only.
+  bool Signed() const { return signed_; }
   // The most characters a user may type.
   int MaxLength() const { return static_cast<int>(mask_.size()); }
 
@@ -33,6 +41,13 @@ class PictureMask {
   double RoundToMask(double value) const;
   // Whether a typed character is one the field accepts.
   bool AcceptsTyped(char32_t ch, const RegionalSettings& rs) const;
+  // The digits of a text the user typed; nothing when it holds a character the
+  // field does not take, a second decimal separator, or a sign that the mask
+  // does not allow or that comes after a digit.
+  std::optional<TypedDigits> CountTyped(std::string_view text, const RegionalSettings& rs) const;
+  // Whether the mask can show a typed text: no more digits before and after
+  // the separator than it holds.
+  bool Fits(std::string_view text, const RegionalSettings& rs) const;
 
  private:
   std::string mask_;
@@ -41,6 +56,7 @@ class PictureMask {
   bool currency_ = false;
   bool percent_ = false;
   bool grouped_ = false;
+  bool signed_ = false;
 };
 
 }  // namespace plenivar::ui

@@ -228,6 +228,7 @@ QTimer* FormRenderer::TimerOf(const ui::Timer& timer) const {
 
 QWidget* FormRenderer::FocusWidgetOf(ui::Control& control) const {
   if (&control == &form_) return client_;
+  if (auto it = tabBars_.find(&control); it != tabBars_.end()) return it->second;
   if (auto it = radioItems_.find(&control); it != radioItems_.end()) {
     const auto buttons = it->second->buttons();
     if (buttons.isEmpty()) return WidgetOf(control);
@@ -240,13 +241,27 @@ QWidget* FormRenderer::FocusWidgetOf(ui::Control& control) const {
 
 void FormRenderer::SyncFocus() {
   focusSyncPending_ = false;
+  const bool select = selectOnFocusSync_;
+  selectOnFocusSync_ = false;
   if (detached_ || !window_) return;
   ui::Control* active = form_.ActiveControl();
+  // A page built on first show has its widgets by now.
+  if (active) EnsureWidget(*active);
   QWidget* target = active ? FocusWidgetOf(*active) : client_;
   if (!target) target = client_;
-  if (window_->focusWidget() == target) return;
-  SyncScope scope(*this);
-  target->setFocus(Qt::OtherFocusReason);
+  if (QWidget* old = window_->focusWidget(); old != target) {
+    // In a window that is not active (a message box is closing) the old field
+    // gets no focus-out, and would keep showing its selection.
+    if (auto* edit = qobject_cast<PictureFieldEdit*>(old)) edit->deselect();
+    SyncScope scope(*this);
+    target->setFocus(Qt::OtherFocusReason);
+  }
+  if (select) SelectIfField(target);
+}
+
+void FormRenderer::SelectIfField(QWidget* widget) {
+  // As a masked edit does when it is entered by the keyboard or from code.
+  if (auto* edit = qobject_cast<PictureFieldEdit*>(widget)) edit->selectAll();
 }
 
 void FormRenderer::ScheduleTabOrder() {
@@ -269,6 +284,8 @@ void FormRenderer::ApplyTabOrder() {
     for (ui::Control* child : children) {
       if (auto it = radioItems_.find(child); it != radioItems_.end()) {
         for (QAbstractButton* item : it->second->buttons()) chain.push_back(item);
+      } else if (auto tabs = tabBars_.find(child); tabs != tabBars_.end()) {
+        if (tabs->second->focusPolicy() != Qt::NoFocus) chain.push_back(tabs->second);
       } else if (QWidget* widget = WidgetOf(*child);
                  widget && widget->focusPolicy() != Qt::NoFocus) {
         chain.push_back(widget);
@@ -309,10 +326,21 @@ void FormRenderer::RunUserEvent(ui::Component* sender, const std::function<void(
   if (detached_) return;
   QPointer<FormRenderer> alive(this);
   ++dispatching_;
+  ui::Component* outerSender = userSender_;
+  userSender_ = sender;
   form_.App().Dispatch(sender, work);
   if (!alive) return;
+  userSender_ = outerSender;
   --dispatching_;
   if (detached_ || dispatching_ > 0) return;
+  // The focus never rests on nothing, nor on a bare page, while the window shows.
+  if (shown_ && !form_.IsClosed()) {
+    ++dispatching_;
+    form_.App().Dispatch(&form_, [this] { form_.EnsureFocus(); });
+    if (!alive) return;
+    --dispatching_;
+    if (detached_) return;
+  }
   if (focus == FocusSync::Now) {
     SyncFocus();
   } else if (!focusSyncPending_) {
@@ -357,6 +385,9 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       if (!control || control == &form_) break;
       RunUserEvent(
           control, [this, control] { form_.SetFocus(*control); }, FocusSync::Later);
+      // Entered by the keyboard: the whole text, even if the exit just run rewrote it.
+      if (!detached_ && focus->reason() != Qt::MouseFocusReason && form_.ActiveControl() == control)
+        SelectIfField(static_cast<QWidget*>(watched));
       break;
     }
     case QEvent::Enter: {
@@ -415,9 +446,15 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       OpenPopupMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }
+    case QEvent::ShortcutOverride:
+      // Taken here, the key comes as a key press instead of a menu bar's accelerator.
+      if (watched == KeyTarget() && OverridesMenuAccelerator(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+      }
+      break;
     case QEvent::KeyPress:
-      if (form_.OnKeyDown && watched == KeyTarget())
-        return FormKeyDown(*static_cast<QKeyEvent*>(event));
+      if (watched == KeyTarget()) return KeyPressed(watched, *static_cast<QKeyEvent*>(event));
       break;
     case QEvent::WindowActivate:
       if (watched == window_) RunUserEvent(&form_, [this] { form_.Activate(); });

@@ -108,9 +108,26 @@ class FormRenderer : public QObject, public ui::FormObserver {
                     FocusSync focus = FocusSync::Now);
   void HintForLeave(ui::Control& control);
   void OpenPopupMenu(const QPoint& globalPos);
-  // Key presses reach the form's OnKeyDown before its controls.
+  // Key presses reach the form's OnKeyPress and OnKeyDown before its controls.
   QObject* KeyTarget() const;
   bool FormKeyDown(const QKeyEvent& key);
+  // The keyboard's own ways through the controls (form_renderer_keys.cpp):
+  // accelerators, Enter on a push button, arrows in a radio group, Ctrl+Tab
+  // through a tab row, typed characters for the form. True when the key was used.
+  bool KeyPressed(QObject* watched, const QKeyEvent& key);
+  bool FormKeyPress(const QKeyEvent& key);
+  // Whether a control of the showing page takes this accelerator from the menu bar.
+  bool OverridesMenuAccelerator(const QKeyEvent& key) const;
+  struct Accelerator {
+    ui::Control* control = nullptr;
+    int item = -1;  // the item of a radio group, the page of a notebook
+  };
+  Accelerator AcceleratorOf(const QKeyEvent& key) const;
+  bool MenuBarHasAccelerator(const QKeyEvent& key) const;
+  void RunAccelerator(const Accelerator& accelerator);
+  bool StepRadioGroup(ui::Control& group, const QKeyEvent& key);
+  bool StepTabRow(ui::Control& from, const QKeyEvent& key);
+  void SelectIfField(QWidget* widget);
   bool CloseRequested();
   void Detach();
 
@@ -127,6 +144,11 @@ class FormRenderer : public QObject, public ui::FormObserver {
   QHash<const QObject*, ui::Control*> controls_;
   int syncing_ = 0;
   int dispatching_ = 0;
+  // The control the user acts on in the event being run: the focus moves the
+  // kit makes to any other control are the program's.
+  ui::Component* userSender_ = nullptr;
+  // The program moved the focus: the field that gets it shows its text selected.
+  bool selectOnFocusSync_ = false;
   bool detached_ = false;
   bool shown_ = false;
   bool tabOrderPending_ = false;

@@ -101,6 +101,7 @@ void FormRenderer::SyncAll(ui::Control& control) {
 void FormRenderer::ControlChanged(ui::Control& control, ui::Property property) {
   if (detached_) return;
   if (property == ui::Property::Focus) {
+    if (&control != userSender_) selectOnFocusSync_ = true;
     if (dispatching_ == 0) SyncFocus();
     return;
   }
@@ -346,6 +347,11 @@ void FormRenderer::SyncFocusPolicy(ui::Control& control) {
     case ui::ControlKind::RadioButton:
     case ui::ControlKind::ComboBox:
       widget->setFocusPolicy(tabOrClick);
+      break;
+    case ui::ControlKind::Notebook:
+      widget->setFocusPolicy(Qt::NoFocus);
+      if (auto it = tabBars_.find(&control); it != tabBars_.end())
+        it->second->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
       break;
     case ui::ControlKind::StringGrid:
       // A grid that is no tab stop does not take the focus on a click either.

@@ -75,6 +75,7 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
         tabs->setDrawBase(true);
         tabBars_[&book] = tabs;
         controls_.insert(tabs, &book);
+        tabs->installEventFilter(this);
         QObject::connect(tabs, &QTabBar::currentChanged, this, [this, &book](int index) {
           if (syncing_ || detached_) return;
           RunUserEvent(&book, [&book, index] { book.UserSelectTab(index); });

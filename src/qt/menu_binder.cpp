@@ -87,7 +87,11 @@ void MenuBinder::AddChild(ui::MenuItem& child, Node& parent) {
 
 void MenuBinder::Apply(const ui::MenuItem& item, QAction& action) {
   action.setSeparator(item.IsSeparator());
-  if (!item.IsSeparator()) action.setText(ToQString(item.Caption()));
+  // A hidden item keeps no accelerator: a hidden menu of the menu bar would
+  // still answer its Alt key.
+  if (!item.IsSeparator())
+    action.setText(item.Visible() ? ToQString(item.Caption())
+                                  : WithoutMnemonic(ToQString(item.Caption())));
   action.setShortcut(QKeySequence(ToQString(item.ShortCut()), QKeySequence::PortableText));
   action.setEnabled(item.Enabled());
   action.setVisible(item.Visible());

@@ -5,29 +5,34 @@
 
 namespace plenivar::qt {
 
-MaskValidator::MaskValidator(const ui::PictureMask& mask, QObject* parent)
-    : QValidator(parent), mask_(mask) {}
+MaskValidator::MaskValidator(const ui::PictureMask& mask, const PictureFieldEdit& edit)
+    : QValidator(nullptr), mask_(mask), edit_(edit) {}
 
 QValidator::State MaskValidator::validate(QString& input, int& /*pos*/) const {
   const ui::RegionalSettings& rs = ui::CurrentRegionalSettings();
-  const char32_t point = static_cast<unsigned char>(rs.decimalSeparator);
-  int points = 0;
-  int minuses = 0;
-  for (char32_t ch : input.toUcs4()) {
-    if (!mask_.AcceptsTyped(ch, rs)) return Invalid;
-    if (ch == point && ++points > 1) return Invalid;
-    if (ch == U'-' && ++minuses > 1) return Invalid;
-  }
-  return Acceptable;
+  std::optional<ui::TypedDigits> typed = mask_.CountTyped(ToStdString(input), rs);
+  if (!typed) return Invalid;
+  if (typed->integer <= mask_.IntegerDigits() && typed->decimals <= mask_.Decimals())
+    return Acceptable;
+  // Too wide: allowed only as a step down from a wider text already shown.
+  std::optional<ui::TypedDigits> before = mask_.CountTyped(ToStdString(edit_.AcceptedText()), rs);
+  if (before && typed->integer <= before->integer && typed->decimals <= before->decimals &&
+      input.size() < edit_.AcceptedText().size())
+    return Acceptable;
+  return Invalid;
 }
 
 PictureFieldEdit::PictureFieldEdit(ui::PictureField& field, QWidget* parent)
     : QLineEdit(parent), field_(field) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setMaxLength(field.Mask().MaxLength());
-  setValidator(new MaskValidator(field.Mask(), this));
+  auto* validator = new MaskValidator(field.Mask(), *this);
+  validator->setParent(this);
+  setValidator(validator);
   setFrame(true);
   setContextMenuPolicy(Qt::DefaultContextMenu);
+  // textChanged comes after the validator accepted an edit, and for set texts.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
   SyncText();
 }
 
@@ -36,6 +41,7 @@ void PictureFieldEdit::SyncText() {
   // QLineEdit cuts a set text to maxLength: let a too-wide value through whole.
   setMaxLength(std::max(field_.Mask().MaxLength(), static_cast<int>(text.size())));
   if (this->text() != text) setText(text);
+  accepted_ = this->text();
 }
 
 }  // namespace plenivar::qt

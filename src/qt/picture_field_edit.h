@@ -8,17 +8,20 @@
 
 namespace plenivar::qt {
 
-// Accepts a text when the mask accepts every character in it, with at most one
-// decimal separator and one minus sign.
+class PictureFieldEdit;
+
+// Accepts a text the mask can show (see PictureMask::Fits). A value shown
+// wider than the mask may still be shortened.
 class MaskValidator : public QValidator {
   Q_OBJECT
 
  public:
-  MaskValidator(const ui::PictureMask& mask, QObject* parent);
+  MaskValidator(const ui::PictureMask& mask, const PictureFieldEdit& edit);
   State validate(QString& input, int& pos) const override;
 
  private:
   const ui::PictureMask& mask_;
+  const PictureFieldEdit& edit_;
 };
 
 class PictureFieldEdit : public QLineEdit {
@@ -29,9 +32,12 @@ class PictureFieldEdit : public QLineEdit {
   ui::PictureField& Field() const { return field_; }
   // Shows the field's text; a value wider than the mask is still shown whole.
   void SyncText();
+  // The text before the edit being checked.
+  const QString& AcceptedText() const { return accepted_; }
 
  private:
   ui::PictureField& field_;
+  QString accepted_;
 };
 
 }  // namespace plenivar::qt

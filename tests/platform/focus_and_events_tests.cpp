@@ -136,6 +136,44 @@ TEST_F(KitTest, AnExitThatDisablesTheNextControlLeavesTheFocusOnTheForm) {
   EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
+// The focus never rests on nothing or on a bare page: the first tab stop of
+// the showing page takes it; a control that holds it keeps it.
+TEST_F(KitTest, EnsureFocusPutsTheFocusOnTheShowingPagesFirstTabStop) {
+  form.EnsureFocus();
+  EXPECT_EQ(form.ActiveControl(), a);
+  form.SetFocus(*push);
+  form.EnsureFocus();
+  EXPECT_EQ(form.ActiveControl(), push);
+  book->SetActivePage("Second");
+  EXPECT_EQ(form.ActiveControl(), book) << "the page went out of sight";
+  form.EnsureFocus();
+  EXPECT_EQ(form.ActiveControl(), c);
+  c->Hide();
+  form.EnsureFocus();
+  EXPECT_EQ(form.ActiveControl(), nullptr) << "no tab stop left to take it";
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edtA", "exit edtC"}));
+}
+
+// Focusing the focused control again from code tells the window, which shows
+// it as entered afresh; no exit runs.
+TEST_F(KitTest, FocusingTheFocusedControlAgainTellsTheWindow) {
+  struct FocusRecorder : FormObserver {
+    std::vector<std::string> focused;
+    void ControlChanged(Control& control, Property property) override {
+      if (property == Property::Focus) focused.push_back(control.Name());
+    }
+    void MenuChanged(MenuItem&) override {}
+    void TimerChanged(Timer&) override {}
+    void FormClosed() override {}
+  } recorder;
+  form.SetObserver(&recorder);
+  form.SetFocus(*a);
+  form.SetFocus(*a);
+  form.SetObserver(nullptr);
+  EXPECT_EQ(recorder.focused, (std::vector<std::string>{"edtA", "edtA"}));
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(KitTest, ExitActiveControlRunsThePendingExitOnce) {
   form.SetFocus(*a);
   form.ExitActiveControl();

@@ -285,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"###.####%", false, U',', false}, TypedCase{"###.####", true, U',', true},
         TypedCase{"###.####", true, U'.', false}, TypedCase{"###,###.####", true, U'.', true},
         TypedCase{"iiiiii", false, U'.', false}, TypedCase{"iiiiii", false, U'-', true},
-        TypedCase{"99", false, U',', false}, TypedCase{"##########", true, U',', false},
-        TypedCase{"##########", false, U' ', false}));
+        TypedCase{"99", false, U',', false}, TypedCase{"99", false, U'-', false},
+        TypedCase{"##########", true, U',', false}, TypedCase{"##########", false, U' ', false}));
 
 TEST(MaskTyped, MultiByteThousandsSeparator) {
   RegionalSettings rs = kDe;
@@ -298,6 +298,39 @@ TEST(MaskTyped, MultiByteThousandsSeparator) {
   EXPECT_EQ(grouped.Format(1234567.5, rs), "1\u00a0234\u00a0567,5000");
   EXPECT_EQ(grouped.Parse("1\u00a0234\u00a0567,5000", rs), 1234567.5);
 }
+
+// A typed text fits when the mask can show it: its digits before and after the
+// separator, a sign only where the mask takes one and before the digits.
+struct FitCase {
+  const char* mask;
+  const char* text;
+  bool germany;
+  bool fits;
+};
+
+class MaskFitTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(MaskFitTest, Table) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(PictureMask(c.mask).Fits(c.text, c.germany ? kDe : kUs), c.fits)
+      << c.mask << " <- " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MaskFitTest,
+    testing::Values(
+        FitCase{"###.####%", "-120", false, true}, FitCase{"###.####%", "-1200", false, false},
+        FitCase{"###.####%", "999.9999%", false, true},
+        FitCase{"###.####%", "8.75000", false, false}, FitCase{"###.####%", "8.7.5", false, false},
+        FitCase{"###.####%", "8-", false, false}, FitCase{"###.####%", "--8", false, false},
+        FitCase{"$#,###,###,###.##", "$9,999,999,999.99", false, true},
+        FitCase{"$#,###,###,###.##", "12345678901", false, false},
+        FitCase{"$##,###.##", "-$12,345.67", false, true},
+        FitCase{"$##,###.##", "12,345.678", false, false},
+        FitCase{"$##,###.##", "1.234,56 \u20ac", true, true},
+        FitCase{"iiiiii", "-32768", false, true}, FitCase{"iiiiii", "1234567", false, false},
+        FitCase{"iiiiii", "1.5", false, false}, FitCase{"99", "-5", false, false},
+        FitCase{"99", "100", false, false}, FitCase{"99", "", false, true}));
 
 }  // namespace
 }  // namespace plenivar::ui

@@ -261,7 +261,7 @@ TEST_F(FocusAndEvents, TheNotebookFollowsTheKitAndItsTabsReachTheKit) {
   EXPECT_EQ(events, Events{"exit:edtOther"});
   EXPECT_EQ(form.ActiveControl(), nbk);
   QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), Widget(*nbk));
+  EXPECT_EQ(QApplication::focusWidget(), tabs) << "a focused notebook shows it on its tab row";
 }
 
 TEST_F(FocusAndEvents, AnErrorInAClickHandlerReachesTheExceptionHandler) {

@@ -46,6 +46,11 @@ TEST_F(PictureFieldTyping, OnlyDigitsOneSeparatorAndOneMinusWithinTheLength) {
       {"99", "1.5", "15"},
       {"99", "123", "12"},
       {"##########", "$1", "1"},
+      {"###.####%", "-1200", "-120"},
+      {"###.####%", "1.23456", "1.2345"},
+      {"$##,###.##", "1234567", "12345"},
+      {"iiiiii", "5-2", "52"},
+      {"99", "-5", "5"},
   };
   for (const Case& c : cases) EXPECT_EQ(Type(c.mask, c.keys), c.text) << c.mask << " <- " << c.keys;
 }
@@ -63,6 +68,17 @@ TEST_F(PictureFieldTyping, AValueWiderThanTheMaskIsShownWhole) {
   qt::PictureFieldEdit edit(field, nullptr);
   EXPECT_EQ(edit.text().toStdString(), field.Text());
   EXPECT_EQ(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+  // It may be shortened towards the mask, never widened.
+  edit.end(false);
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.text(), QStringLiteral("$123,456,789.5"));
+  QTest::keyClick(&edit, Qt::Key_7);
+  EXPECT_EQ(edit.text(), QStringLiteral("$123,456,789.5"));
+  edit.home(false);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  EXPECT_EQ(edit.text(), QStringLiteral("23,456,789.5"));
 }
 
 }  // namespace

@@ -18,13 +18,20 @@ namespace {
 
 class PagesTest : public WindowTest {
  protected:
+  // As a person types: Tab to the field, type over its text, leave by Tab.
   void Type(const char* field, const char* text) {
-    auto* edit = Widget<QLineEdit>(field);
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus(Qt::TabFocusReason);
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromLatin1(text));
-    QTest::keyClick(edit, Qt::Key_Tab);
+    auto focusName = [] {
+      QWidget* focus = QApplication::focusWidget();
+      return focus ? focus->objectName() : QString();
+    };
+    for (int i = 0; i < 40 && focusName() != QLatin1String(field); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::qWait(1);
+    }
+    ASSERT_EQ(focusName().toStdString(), field);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(1);
   }
   QString Cell(QTableView* view, int col, int row) {
     return view->model()->data(view->model()->index(row, col)).toString();
