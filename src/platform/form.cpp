@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/notebook.h"
 #include "platform/picture_field.h"
@@ -11,8 +12,8 @@ Form::Form(Application& app, std::string name)
     : Control(*this, nullptr, std::move(name), ControlKind::Form), app_(app) {}
 
 Form::~Form() {
-  observer_ = nullptr;
   active_ = nullptr;
+  if (FormObserver* observer = std::exchange(observer_, nullptr)) observer->FormDestroyed();
 }
 
 void Form::Register(std::unique_ptr<Control> control) {

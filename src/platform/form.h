@@ -23,6 +23,8 @@ class FormObserver {
   virtual void MenuChanged(MenuItem& item) = 0;
   virtual void TimerChanged(Timer& timer) = 0;
   virtual void FormClosed() = 0;
+  // The form is being destroyed: its controls go right after this call.
+  virtual void FormDestroyed() {}
 };
 
 enum class FormBorder { Sizeable, Single, Dialog, None };

@@ -574,6 +574,16 @@ void FormRenderer::FormClosed() {
   if (onFormClosed) onFormClosed();
 }
 
+void FormRenderer::FormDestroyed() {
+  Detach();
+  onFormClosed = nullptr;
+  controls_.clear();
+  widgets_.clear();
+  tabBars_.clear();
+  radioItems_.clear();
+  delete window_.data();
+}
+
 void FormRenderer::Detach() {
   detached_ = true;
   if (form_.Observer() == this) form_.SetObserver(nullptr);

@@ -67,7 +67,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   QTimer* TimerOf(const ui::Timer& timer) const;
 
   // Once the form has closed the renderer lets go of it (the owner may free it
-  // right away) and deletes its widgets on the next turn of the event loop.
+  // right away) and deletes its widgets on the next turn of the event loop; a
+  // form destroyed while shown takes its widgets with it.
   bool Detached() const { return detached_; }
   std::function<void()> onFormClosed;
 
@@ -76,6 +77,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void MenuChanged(ui::MenuItem& item) override;
   void TimerChanged(ui::Timer& timer) override;
   void FormClosed() override;
+  // The widgets go at once, before the controls they show.
+  void FormDestroyed() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

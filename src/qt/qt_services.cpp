@@ -250,7 +250,7 @@ void QtServices::Show(ui::Form& form) {
 
 FormRenderer* QtServices::RendererOf(const ui::Form& form) const {
   for (const auto& renderer : shown_)
-    if (&renderer->GetForm() == &form && !renderer->Detached()) return renderer.get();
+    if (!renderer->Detached() && &renderer->GetForm() == &form) return renderer.get();
   return nullptr;
 }
 
