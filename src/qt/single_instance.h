@@ -1,8 +1,9 @@
 #pragma once
 // The single-instance rule over a local socket: the first instance listens on
-// a name made from the program's name and the user's; a later one connects,
-// asks it to come forward and steps aside. The listener accepts exactly one
-// request, the line "activate"; anything else is dropped.
+// a socket in the user's own runtime folder, named by the program and the
+// user's id; a later one connects, asks it to come forward and steps aside.
+// Either end talks only to a peer of the same user. The listener accepts
+// exactly one request, the line "activate"; anything else is dropped.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -17,8 +18,11 @@ class SingleInstance : public QObject {
  public:
   explicit SingleInstance(QObject* parent = nullptr) : QObject(parent) {}
 
-  // The socket name for a program name: the name and the user's, with
-  // characters a socket name cannot hold replaced.
+  // Where the sockets live: XDG_RUNTIME_DIR when it is a folder only this user
+  // can enter (as it should be), else the temporary folder.
+  static QString ChannelFolder();
+  // The socket's path for a program name: the channel folder, the name (its
+  // characters a socket name cannot hold replaced), "-" and the user's id.
   static QString ServerName(const std::string& name);
 
   // True when this is the first instance (it then listens); false when another

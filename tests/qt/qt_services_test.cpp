@@ -3,6 +3,7 @@
 #include "qt/qt_services.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
@@ -279,12 +281,81 @@ TEST_F(FormsShownTest, ShowKeepsAWindowUntilTheFormCloses) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
 }
 
+// Sets an environment variable for a test's length; a null value unsets it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) {
+    Set(value);
+  }
+  ~ScopedEnv() { Set(saved_); }
+
+ private:
+  void Set(const QByteArray& value) {
+    if (value.isNull())
+      qunsetenv(name_);
+    else
+      qputenv(name_, value);
+  }
+  const char* name_;
+  QByteArray saved_;
+};
+
 class SingleInstanceTest : public ::testing::Test {
  protected:
+  SingleInstanceTest() { PrivateFolder(runtime); }
+  static void PrivateFolder(const QTemporaryDir& dir) {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
   // Unique to this run, so that parallel tests and a running program do not meet.
   std::string name = "PlenivarTest" + std::to_string(QCoreApplication::applicationPid()) + "x" +
                      std::to_string(reinterpret_cast<std::uintptr_t>(this));
+  QTemporaryDir runtime;
+  ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.path().toLocal8Bit()};
 };
+
+// The channel is the user's own: in the private runtime folder, named by the
+// user's id whatever the environment says the user is called; the shared
+// temporary folder only when there is no such runtime folder.
+TEST_F(SingleInstanceTest, TheChannelLivesInTheUsersRuntimeFolderNamedByTheUserId) {
+  const QString uid = QString::number(::getuid());
+  QTemporaryDir open;
+  ASSERT_TRUE(open.isValid());
+  ASSERT_TRUE(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
+  struct Case {
+    QByteArray runtimeDir;  // null: unset
+    QString folder;
+  };
+  const Case cases[] = {
+      {runtime.path().toLocal8Bit(), runtime.path()},
+      {QByteArray(), QDir::tempPath()},
+      {QByteArray(""), QDir::tempPath()},
+      {open.path().toLocal8Bit(), QDir::tempPath()},  // others may enter it
+      {QByteArray("relative/run"), QDir::tempPath()},
+      {(runtime.path() + "/missing").toLocal8Bit(), QDir::tempPath()},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv env("XDG_RUNTIME_DIR", c.runtimeDir);
+    ScopedEnv user("USER", "someone else");
+    EXPECT_EQ(qt::SingleInstance::ServerName("Plenivar"),
+              c.folder + QStringLiteral("/Plenivar-") + uid)
+        << "XDG_RUNTIME_DIR=" << c.runtimeDir.toStdString();
+  }
+  EXPECT_EQ(qt::SingleInstance::ServerName("Plen ivar/1"),
+            runtime.path() + QStringLiteral("/Plen_ivar_1-") + uid);
+
+  qt::SingleInstance first;
+  ASSERT_TRUE(first.Claim(name));
+  const QFileInfo socket(qt::SingleInstance::ServerName(name));
+  EXPECT_EQ(socket.absolutePath(), runtime.path());
+  EXPECT_TRUE(socket.exists());
+  EXPECT_EQ(socket.ownerId(), ::getuid());
+  EXPECT_FALSE(socket.permissions() &
+               (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+}
 
 TEST_F(SingleInstanceTest, ASecondClaimAsksTheFirstToComeForward) {
   qt::QtServices first;

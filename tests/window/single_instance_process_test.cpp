@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,12 +14,14 @@ namespace plenivar::testing {
 namespace {
 
 TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
-  // Sockets live in the temporary folder: a folder of this test's own keeps
-  // it apart from a program the user may be running.
+  // The channel lives in the user's runtime folder: a private one of this
+  // test's own keeps it apart from a program the user may be running.
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QByteArray savedTmp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", folder.path().toLocal8Bit());
+  ASSERT_TRUE(
+      QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
 
   qt::SingleInstance first;
   int activations = 0;
@@ -27,10 +30,11 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
 
   QProcess second;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("TMPDIR"), folder.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
   // Whatever the program stores for the user stays in this test's folder.
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
   env.insert(QStringLiteral("HOME"), folder.path());
+  env.insert(QStringLiteral("TMPDIR"), folder.path());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   second.setProcessEnvironment(env);
   second.start(QStringLiteral(PLENIVAR_BINARY), {});
@@ -41,15 +45,16 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
   while (second.state() != QProcess::NotRunning && clock.elapsed() < 20000) QTest::qWait(20);
   EXPECT_EQ(second.state(), QProcess::NotRunning) << "the second start did not end";
   if (second.state() != QProcess::NotRunning) second.kill();
+  // Under the sanitizers a fault on the way out shows here, with its report.
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
   for (int i = 0; i < 50 && activations == 0; ++i) QTest::qWait(20);
   EXPECT_EQ(activations, 1);
 
-  if (savedTmp.isNull())
-    qunsetenv("TMPDIR");
+  if (savedRuntime.isNull())
+    qunsetenv("XDG_RUNTIME_DIR");
   else
-    qputenv("TMPDIR", savedTmp);
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 }  // namespace
