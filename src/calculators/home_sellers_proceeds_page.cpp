@@ -51,10 +51,15 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(ui::Page& page, PageHost& host,
   field(edtHSPOtherLoans_, "edtHSPOtherLoans", masks::kMoney17, "Other Loans", 3, false);
 
   cbHSPClosingMonth_ = &Form().Add<ui::ComboBox>(
-      &GetPage(), "cbHSPClosingMonth", std::vector<std::string>(kMonths.begin(), kMonths.end()));
+      &GetPage(), "cbHSPClosingMonth", std::vector<std::string>(kMonths.begin(), kMonths.end()),
+      ui::ComboStyle::DropDown);
   cbHSPClosingMonth_->SetBounds(kFieldLeft, top(4), kFieldWidth, kFieldHeight);
   cbHSPClosingMonth_->OnExit = [this](ui::Component& s) { CalcHSP(s); };
-  cbHSPClosingMonth_->OnChange = [this](ui::Component& s) { CalcHSP(s); };
+  cbHSPClosingMonth_->OnSelect = [this](ui::Component& s) { CalcHSP(s); };
+  cbHSPClosingMonth_->OnChange = [this](ui::Component& s) { cbHSPClosingMonthChange(s); };
+  // A document may bring any text; one that is no month charges no months.
+  cbHSPClosingMonth_->SetUnlistedLook(ui::Color::Red,
+                                      "Not a month name: no property taxes are charged for it");
   AddLabel(nullptr, "lblHSPClosingMonth", "Estimated Closing Month",
            {kLabelLeft, top(4) + 3, kLabelWidth, 16})
       .SetFocusControl(cbHSPClosingMonth_);
@@ -125,17 +130,28 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(ui::Page& page, PageHost& host,
 void HomeSellersProceedsPage::CalcHSP(ui::Component& sender) {
   host_.RepaintMainWindow();
   host_.AllowPrinting(sender);
-  // Every edit of the box runs this: whatever is not a full month name goes at once.
-  if (&sender == cbHSPClosingMonth_ && MonthNumber(cbHSPClosingMonth_->Text()) == 0)
+  // Left after an edit, or picked from: what is not a full month name becomes
+  // January. A text no user has touched (a document's) stays as it is.
+  if (&sender == cbHSPClosingMonth_ && cbHSPClosingMonth_->Modified() &&
+      MonthNumber(cbHSPClosingMonth_->Text()) == 0)
     cbHSPClosingMonth_->SetText("January");
+  Calculate();
+}
 
+void HomeSellersProceedsPage::cbHSPClosingMonthChange(ui::Component& sender) {
+  host_.RepaintMainWindow();
+  host_.AllowPrinting(sender);
+  Calculate();
+}
+
+void HomeSellersProceedsPage::Calculate() {
   const double price = edtHSPHouseSalesPrice_->AsFloat();
   const double firstLoan = edtHSPFirstLoanBalance_->AsFloat();
   const double secondLoan = edtHSPSecondLoanBalance_->AsFloat();
   const double otherLoans = edtHSPOtherLoans_->AsFloat();
   const double annualTaxes = edtHSPPropertyTaxes_->AsFloat();
   const double transferPercent = edtHSPTransferTaxPercent_->AsFloat();
-  // A text a document brought survives here and charges no months.
+  // A text typed so far, or one a document brought, charges no months.
   const int month = MonthNumber(cbHSPClosingMonth_->Text());
   const double penalty = edtHSPPrepaymentPenalty_->AsFloat();
   const double commission = edtHSPSalesCommission_->AsFloat();

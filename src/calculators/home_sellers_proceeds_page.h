@@ -16,10 +16,15 @@ class HomeSellersProceedsPage : public CalculatorPage {
   HomeSellersProceedsPage(ui::Page& page, PageHost& host, CalculatorState& state);
 
   // The exit handler of the fourteen fields and of the month box, and the
-  // change handler of the month box. Sent by the box, a text that is not a
-  // full month name becomes "January" first. A math error (an overflow on
+  // handler of a pick from the box's list. Sent by the box after the user
+  // edited it, a text that is not a full month name becomes "January" first
+  // (a document's text stays until the user edits it). A math error (an overflow on
   // extreme inputs) escapes with every result as it was.
   void CalcHSP(ui::Component& sender);
+  // Each change of the box's text while the user types: the results follow
+  // the text as it stands (a partial name charges no months); the month rule
+  // waits until the box is left.
+  void cbHSPClosingMonthChange(ui::Component& sender);
 
   void ResetHSP(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetHSP(sender); }
@@ -64,6 +69,8 @@ class HomeSellersProceedsPage : public CalculatorPage {
   ui::PictureField* edtHSPOtherFees_ = nullptr;
   ui::PictureField* edtHSPCosts_ = nullptr;
   ui::PictureField* edtHSPNetGain_ = nullptr;
+
+  void Calculate();
 };
 
 }  // namespace plenivar

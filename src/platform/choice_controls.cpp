@@ -74,15 +74,24 @@ void RadioGroup::UserSelect(int index) {
   SetItemIndex(index);
 }
 
-ComboBox::ComboBox(Form& form, Control* parent, std::string name, std::vector<std::string> items)
-    : Control(form, parent, std::move(name), ControlKind::ComboBox), items_(std::move(items)) {
+ComboBox::ComboBox(Form& form, Control* parent, std::string name, std::vector<std::string> items,
+                   ComboStyle style)
+    : Control(form, parent, std::move(name), ControlKind::ComboBox),
+      items_(std::move(items)),
+      style_(style) {
   SetTabStop(true);
 }
 
 void ComboBox::SetText(std::string text) {
+  modified_ = false;
+  Replace(std::move(text));
+}
+
+void ComboBox::Replace(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   Changed(Property::Text);
+  ApplyLook();
 }
 
 int ComboBox::ItemIndex() const {
@@ -92,10 +101,41 @@ int ComboBox::ItemIndex() const {
 
 void ComboBox::UserSelect(int index) {
   if (!CanFocus() || index < 0 || index >= static_cast<int>(items_.size())) return;
-  OwnerForm().SetFocus(*this);
-  if (items_[index] == text_) return;
-  SetText(items_[index]);
+  if (OwnerForm().ActiveControl() != this) OwnerForm().SetFocus(*this);
+  modified_ = true;
+  if (items_[index] != text_) {
+    Replace(items_[index]);
+    if (OnChange) OnChange(*this);
+  }
+  if (OnSelect) OnSelect(*this);
+}
+
+void ComboBox::UserEdit(std::string text) {
+  if (!Editable() || !CanFocus()) return;
+  if (OwnerForm().ActiveControl() != this) OwnerForm().SetFocus(*this);
+  if (text == text_) return;
+  modified_ = true;
+  Replace(std::move(text));
   if (OnChange) OnChange(*this);
+}
+
+void ComboBox::SetUnlistedLook(Color color, std::string hint) {
+  unlistedLook_.emplace(color, std::move(hint));
+  ApplyLook();
+}
+
+void ComboBox::ApplyLook() {
+  if (!unlistedLook_) return;
+  const bool unlisted = ItemIndex() < 0;
+  if (unlisted && !listedLook_) {
+    listedLook_.emplace(FontColor(), Hint());
+    SetFontColor(unlistedLook_->first);
+    SetHint(unlistedLook_->second);
+  } else if (!unlisted && listedLook_) {
+    SetFontColor(listedLook_->first);
+    SetHint(listedLook_->second);
+    listedLook_.reset();
+  }
 }
 
 }  // namespace plenivar::ui

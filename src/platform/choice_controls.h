@@ -2,7 +2,9 @@
 // Check boxes, radio buttons, radio groups and combo boxes. Setting their state
 // from code runs no handler, except that a radio group set to a different item
 // runs its click handler, as a user's pick would.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -51,20 +53,47 @@ class RadioGroup : public Control {
   int itemIndex_ = -1;
 };
 
+// A drop-down list takes its text only from its items; a drop-down box can
+// also be typed into and then holds any text.
+enum class ComboStyle { DropDownList, DropDown };
+
 class ComboBox : public Control {
  public:
-  ComboBox(Form& form, Control* parent, std::string name, std::vector<std::string> items);
+  ComboBox(Form& form, Control* parent, std::string name, std::vector<std::string> items,
+           ComboStyle style = ComboStyle::DropDownList);
+  ComboStyle Style() const { return style_; }
+  bool Editable() const { return style_ == ComboStyle::DropDown; }
   const std::vector<std::string>& Items() const { return items_; }
   const std::string& Text() const { return text_; }
+  // From code: no handler runs, whatever the text; the box counts as unmodified.
   void SetText(std::string text);
+  // Whether the user has typed or picked since the text was last set from code.
+  bool Modified() const { return modified_; }
+  // The item the text equals exactly, with case; -1 for any other text.
   int ItemIndex() const;
+  // A pick from the list: the focus moves to the box, the text becomes the
+  // item (OnChange runs when that changed it), then OnSelect runs.
   void UserSelect(int index);
+  // Typing into a drop-down box: the focus moves to it, the text follows, OnChange runs.
+  void UserEdit(std::string text);
+  // While the text is none of the items the box shows it in `color` with
+  // `hint`, so such a text never passes for one of them.
+  void SetUnlistedLook(Color color, std::string hint);
 
-  Event OnChange;
+  Event OnChange;  // the user changed the text
+  Event OnSelect;  // the user picked an item
 
  private:
+  void Replace(std::string text);
+  void ApplyLook();
+
   std::vector<std::string> items_;
+  ComboStyle style_;
   std::string text_;
+  bool modified_ = false;
+  std::optional<std::pair<Color, std::string>> unlistedLook_;
+  // The look the box had before an unlisted text changed it.
+  std::optional<std::pair<Color, std::string>> listedLook_;
 };
 
 }  // namespace plenivar::ui

@@ -60,6 +60,15 @@ Qt::Alignment AlignmentOf(ui::Alignment alignment) {
   return Qt::AlignLeft;
 }
 
+// The item the kit's text names, and in a box that can be typed into the text
+// itself; a text the user is typing is left alone, caret and all.
+void SyncComboText(QComboBox& box, const ui::ComboBox& combo) {
+  const QString text = ToQString(combo.Text());
+  if (combo.Editable() && box.currentText() == text) return;
+  box.setCurrentIndex(combo.ItemIndex());
+  if (combo.Editable()) box.setEditText(text);
+}
+
 }  // namespace
 
 void FormRenderer::SyncAll(ui::Control& control) {
@@ -123,8 +132,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       if (control.Kind() == ui::ControlKind::PictureField) {
         static_cast<PictureFieldEdit*>(widget)->SyncText();
       } else if (control.Kind() == ui::ControlKind::ComboBox) {
-        static_cast<QComboBox*>(widget)->setCurrentIndex(
-            static_cast<ui::ComboBox&>(control).ItemIndex());
+        SyncComboText(*static_cast<QComboBox*>(widget), static_cast<ui::ComboBox&>(control));
       } else if (control.Kind() == ui::ControlKind::Memo) {
         static_cast<QPlainTextEdit*>(widget)->setPlainText(
             ToQString(static_cast<ui::Memo&>(control).Text()));
@@ -182,7 +190,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
         box->clear();
         for (const auto& item : static_cast<ui::ComboBox&>(control).Items())
           box->addItem(ToQString(item));
-        box->setCurrentIndex(static_cast<ui::ComboBox&>(control).ItemIndex());
+        SyncComboText(*box, static_cast<ui::ComboBox&>(control));
       }
       break;
     case ui::Property::ItemIndex:

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -194,11 +195,19 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
     case ui::ControlKind::ComboBox: {
       auto& combo = static_cast<ui::ComboBox&>(control);
       auto* box = new QComboBox(parent);
-      box->setEditable(false);
+      box->setEditable(combo.Editable());
       QObject::connect(box, &QComboBox::activated, this, [this, &combo](int index) {
         RunUserEvent(&combo, [&combo, index] { combo.UserSelect(index); });
         if (!detached_) Sync(combo, ui::Property::Text);
       });
+      if (QLineEdit* edit = box->lineEdit()) {
+        // The kit alone decides what a typed text means: no completion, no new items.
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this, &combo](const QString& text) {
+          RunUserEvent(&combo, [&combo, &text] { combo.UserEdit(ToStdString(text)); });
+        });
+      }
       return box;
     }
     case ui::ControlKind::StringGrid: {

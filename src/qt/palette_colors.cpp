@@ -68,8 +68,10 @@ struct Roles {
 Roles RolesOf(const QWidget& widget) {
   if (qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget))
     return {QPalette::Base, QPalette::Text, false};
-  if (qobject_cast<const QComboBox*>(&widget))
-    return {QPalette::Button, QPalette::ButtonText, false};
+  if (auto* box = qobject_cast<const QComboBox*>(&widget))
+    // A box that can be typed into shows its text in its line edit.
+    return box->isEditable() ? Roles{QPalette::Base, QPalette::Text, false}
+                             : Roles{QPalette::Button, QPalette::ButtonText, false};
   if (qobject_cast<const QAbstractButton*>(&widget) && !widget.inherits("QCheckBox") &&
       !widget.inherits("QRadioButton"))
     return {QPalette::Button, QPalette::ButtonText, false};

@@ -1,5 +1,6 @@
 // Home Seller's Proceeds: its controls, the calculation on every field exit and
-// every change of the month box, the month rule, overflow, and the reset.
+// every change of the month box, the month rule on leaving the box, overflow,
+// and the reset.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -48,14 +49,9 @@ class HomeSellersProceedsTest : public PageTest<HomeSellersProceedsPage> {
       form.ExitActiveControl();
     });
   }
-  // An edit of the box's text, as the box reports each keystroke: the text
-  // changes, then its change handler runs (the focus stays in the box).
+  // The user's typing into the box, the text as it stands after a keystroke.
   void TypeInto(const std::string& text) {
-    Dispatch(month(), [&] {
-      form.SetFocus(month());
-      month().SetText(text);
-      month().OnChange(month());
-    });
+    Dispatch(month(), [&] { month().UserEdit(text); });
   }
   void Reset(int valueSet) {
     state.ValueSet = valueSet;
@@ -200,33 +196,62 @@ TEST_F(HomeSellersProceedsTest, TheClosingMonthChargesTheMonthsFromJanuaryThroug
   }
 }
 
-TEST_F(HomeSellersProceedsTest, AnEditThatLeavesNoFullMonthNameTurnsIntoJanuaryAtOnce) {
+// While the user types, the results follow the text as it stands and the text
+// is kept; only leaving the box turns what is no full month name into January.
+TEST_F(HomeSellersProceedsTest, ATypedMonthIsKeptWhileTypingAndCheckedOnLeaving) {
   Reset(1);
-  for (const char* typed : {"j", "july", "Jul", "July ", ""}) {
-    TypeInto("December");
-    ASSERT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 580);
-    TypeInto(typed);
-    EXPECT_EQ(month().Text(), "January") << '"' << typed << '"';
-    EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 48.33) << "one twelfth of 580";
+  struct Case {
+    const char* typed;
+    double taxesWhileTyping;
+    const char* left;
+    double taxesLeft;
+  };
+  for (Case c : {Case{"j", 0, "January", 48.33}, Case{"july", 0, "January", 48.33},
+                 Case{"Jul", 0, "January", 48.33}, Case{"July ", 0, "January", 48.33},
+                 Case{"", 0, "January", 48.33}, Case{"May", 241.67, "May", 241.67},
+                 Case{"December", 580, "December", 580}}) {
+    SCOPED_TRACE(std::string("typed \"") + c.typed + '"');
+    TypeInto("October");
+    ASSERT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 483.33);
+    TypeInto(c.typed);
+    EXPECT_EQ(month().Text(), c.typed);
+    EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), c.taxesWhileTyping);
+    EXPECT_EQ(form.ActiveControl(), &month());
+    Leave(month());
+    EXPECT_EQ(month().Text(), c.left);
+    EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), c.taxesLeft);
+    EXPECT_EQ(hsp().edtHSPNetGain().AsFloat(), 100000 - (5750 + 2000 + c.taxesLeft));
   }
-  TypeInto("May");
-  EXPECT_EQ(month().Text(), "May");
-  EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 241.67);
+  EXPECT_TRUE(escaped.empty());
 }
 
-// A text that is no month name (a document may bring one) charges no months
-// when another field is left, and stays; leaving the box itself replaces it.
-TEST_F(HomeSellersProceedsTest, ANonMonthTextSurvivesOtherFieldsButNotTheBoxsExit) {
+// A text that is no month name (a document may bring one) charges no months,
+// is marked as no month, and stays until the user edits the box.
+TEST_F(HomeSellersProceedsTest, ANonMonthTextFromCodeStaysUntilTheUserEditsTheBox) {
   Reset(1);
   month().SetText("Juli");
   EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 338.33) << "setting the text runs nothing";
   Leave(hsp().edtHSPOtherFees());
   EXPECT_EQ(month().Text(), "Juli");
   EXPECT_EQ(ReadResults(), (Results{0, 2000, 7750, 92250}));
+  EXPECT_EQ(month().FontColor(), ui::Color::Red);
+  EXPECT_EQ(month().Hint(), "Not a month name: no property taxes are charged for it");
 
+  Leave(month());
+  EXPECT_EQ(month().Text(), "Juli") << "passing through the box edits nothing";
+  EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 0);
+
+  TypeInto("Juli ");
   Leave(month());
   EXPECT_EQ(month().Text(), "January");
   EXPECT_EQ(hsp().edtHSPPropertyTaxesPaid().AsFloat(), 48.33);
+  EXPECT_EQ(month().FontColor(), ui::Color::Default);
+  EXPECT_EQ(month().Hint(), "");
+
+  // Set from code again, the box is untouched again.
+  month().SetText("sometime");
+  Leave(month());
+  EXPECT_EQ(month().Text(), "sometime");
 }
 
 TEST_F(HomeSellersProceedsTest, LoansAboveThePriceGiveANegativeNetGain) {
