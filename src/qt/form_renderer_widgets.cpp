@@ -197,6 +197,9 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       auto* box = new QComboBox(parent);
       box->setEditable(combo.Editable());
       QObject::connect(box, &QComboBox::activated, this, [this, &combo](int index) {
+        // A box left with an item's exact text reports that item once more
+        // after the focus has gone on: no pick.
+        if (combo.Editable() && index == combo.ItemIndex()) return;
         RunUserEvent(&combo, [&combo, index] { combo.UserSelect(index); });
         if (!detached_) Sync(combo, ui::Property::Text);
       });

@@ -201,6 +201,43 @@ TEST_F(KitTest, RadioGroupRunsItsClickOnlyWhenCodeChangesTheItem) {
   EXPECT_EQ(form.ActiveControl(), &group);
 }
 
+// A drop-down list takes only its items; a drop-down box also takes typing.
+// Either way the user's action focuses the box first, then OnChange runs for
+// a changed text and OnSelect for every pick; code runs neither.
+TEST_F(KitTest, ComboBoxesRunChangeForANewTextAndSelectForAPick) {
+  const std::vector<std::string> items{"15 years", "30 years"};
+  auto& list = form.Add<ComboBox>(first, "cbList", items);
+  auto& box = form.Add<ComboBox>(first, "cbBox", items, ComboStyle::DropDown);
+  for (ComboBox* combo : {&list, &box}) {
+    combo->OnChange = [&, combo](Component&) {
+      log.push_back(combo->Name() + " change " + combo->Text() +
+                    (form.ActiveControl() == combo ? " focused" : ""));
+    };
+    combo->OnSelect = [&, combo](Component&) { log.push_back(combo->Name() + " select"); };
+  }
+  list.SetText("30 years");
+  box.SetText("anything");
+  list.UserEdit("25 years");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(list.Text(), "30 years");
+  EXPECT_EQ(box.ItemIndex(), -1);
+  EXPECT_FALSE(box.Modified());
+
+  box.UserEdit("15");
+  box.UserEdit("15");
+  EXPECT_TRUE(box.Modified());
+  box.UserSelect(0);
+  box.UserSelect(0);
+  list.UserSelect(5);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"cbBox change 15 focused", "cbBox change 15 years focused",
+                                      "cbBox select", "cbBox select"}));
+  EXPECT_EQ(box.ItemIndex(), 0);
+  box.SetText("30 years");
+  EXPECT_FALSE(box.Modified());
+  EXPECT_EQ(box.ItemIndex(), 1);
+}
+
 TEST_F(KitTest, RadioButtonsOfOneParentExcludeEachOther) {
   auto& one = form.Add<RadioButton>(first, "rbOne", "One");
   auto& two = form.Add<RadioButton>(first, "rbTwo", "Two");

@@ -14,14 +14,17 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "modal_watchdog.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/picture_field.h"
 #include "qt/form_renderer.h"
 #include "qt/single_instance.h"
 
@@ -279,6 +282,27 @@ TEST_F(FormsShownTest, ShowKeepsAWindowUntilTheFormCloses) {
   form.Close();
   EXPECT_EQ(services.RendererOf(form), nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+}
+
+// A form freed while its window shows (the splash of a second start, which
+// ends at once) takes its widgets with it; the services, destroyed later,
+// touch nothing of it (the sanitizer build checks that).
+TEST_F(FormsShownTest, AFormDestroyedWhileShownTakesItsWindowWithIt) {
+  auto splash = std::make_unique<ui::Form>(app, "frmSplash");
+  splash->SetBounds(0, 0, 120, 80);
+  auto& field = splash->Add<ui::PictureField>(nullptr, "edtField", ui::FieldType::Double, "###.##");
+  field.SetBounds(4, 4, 80, 21);
+  services.Show(*splash);
+  qt::FormRenderer* renderer = services.RendererOf(*splash);
+  ASSERT_NE(renderer, nullptr);
+  QPointer<QWidget> window = renderer->Window();
+  ASSERT_TRUE(window && window->isVisible());
+  splash.reset();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(renderer->Detached());
+  services.Show(form);
+  EXPECT_NE(services.RendererOf(form), nullptr);
+  QTest::qWait(1);
 }
 
 // Sets an environment variable for a test's length; a null value unsets it.

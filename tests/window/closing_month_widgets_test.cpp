@@ -1,0 +1,151 @@
+// The closing month of Home Seller's Proceeds typed, picked from its list and
+// read from a document, with real keys sent to whatever widget has the focus.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "app/main_window.h"
+#include "calculators/home_sellers_proceeds_page.h"
+#include "platform/choice_controls.h"
+#include "window_fixture.h"
+
+namespace plenivar::testing {
+namespace {
+
+class ClosingMonthTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ClickWidget("btnHSP");
+    box = Widget<QComboBox>("cbHSPClosingMonth");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEditable());
+  }
+  static void Keys(const char* text) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    QTest::qWait(1);
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+      QTest::qWait(1);
+    }
+  }
+  QString Shown(const char* field) { return Widget<QLineEdit>(field)->text(); }
+  QString TaxesPaid() { return Shown("edtHSPPropertyTaxesPaid"); }
+  bool InTheBox() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == box || (focus && focus->parentWidget() == box);
+  }
+  bool ShownAsNoMonth() const { return box->palette().color(QPalette::Text) == QColor(Qt::red); }
+  ui::ComboBox& month() const { return main().HomeSellersProceeds().cbHSPClosingMonth(); }
+
+  QComboBox* box = nullptr;
+};
+
+TEST_F(ClosingMonthTest, ATypedMonthIsKeptAndLeavingTheBoxTurnsANonMonthIntoJanuary) {
+  ASSERT_EQ(QApplication::focusWidget(), Widget("edtHSPHouseSalesPrice"));
+  Key(Qt::Key_Tab, Qt::NoModifier, 5);
+  ASSERT_EQ(QApplication::focusWidget(), Widget("edtHSPPropertyTaxes"));
+  Keys("1200");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$100.00")) << "January, one twelfth";
+
+  // Back into the box: the typing replaces its text and is kept as typed.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier, 2);
+  ASSERT_TRUE(InTheBox());
+  Keys("Sept");
+  EXPECT_EQ(box->currentText(), QStringLiteral("Sept"));
+  EXPECT_EQ(month().Text(), "Sept");
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$0.00")) << "no month yet";
+  EXPECT_TRUE(ShownAsNoMonth());
+  Keys("ember");
+  EXPECT_EQ(box->currentText(), QStringLiteral("September"));
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$900.00"));
+  EXPECT_FALSE(ShownAsNoMonth());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Widget("edtHSPPropertyTaxes"))
+      << QApplication::focusWidget()->objectName().toStdString() << " kit "
+      << (main().ActiveControl() ? main().ActiveControl()->Name() : "none");
+  EXPECT_EQ(box->currentText(), QStringLiteral("September"));
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$900.00"));
+
+  // "dec" is no full month name with its case: January once the box is left.
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(InTheBox());
+  Keys("dec");
+  EXPECT_EQ(box->currentText(), QStringLiteral("dec"));
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$0.00"));
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(box->currentText(), QStringLiteral("January"));
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(month().Text(), "January");
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$100.00"));
+  EXPECT_FALSE(ShownAsNoMonth());
+  EXPECT_EQ(Shown("edtHSPNetGain"), QStringLiteral("-$100.00"));
+}
+
+TEST_F(ClosingMonthTest, AMonthPickedFromTheListByKeyboardIsCharged) {
+  Key(Qt::Key_Tab, Qt::NoModifier, 5);
+  Keys("1200");
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(InTheBox());
+  Key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+  Key(Qt::Key_Down, Qt::NoModifier, 2);
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(box->view()->isVisible());
+  EXPECT_EQ(box->currentText(), QStringLiteral("March"));
+  EXPECT_EQ(month().Text(), "March");
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$300.00"));
+  EXPECT_TRUE(InTheBox());
+}
+
+// A document may hold any text for the month ("july" here): the box shows it
+// as it is, marked as no month, and keeps it until the user edits the box.
+TEST_F(ClosingMonthTest, ADocumentsNonMonthTextIsShownAsItIsUntilTheUserEditsIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("month.plv"));
+  QByteArrayList lines(184, "0");
+  lines[145] = "1200";  // the annual property taxes
+  lines[147] = "july";
+  lines[152] = "100";  // property taxes paid as saved
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(lines.join("\r\n"));
+  file.close();
+  services.openAnswers.push_back(path.toStdString());
+  ClickWidget("btnOpen");
+
+  EXPECT_EQ(box->currentText(), QStringLiteral("july"));
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_TRUE(ShownAsNoMonth());
+  EXPECT_EQ(box->toolTip(),
+            QStringLiteral("Not a month name: no property taxes are charged for it"));
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$100.00")) << "as the document holds it";
+
+  // Through every field and the box by Tab: each exit recalculates, none edits the month.
+  ASSERT_EQ(QApplication::focusWidget(), Widget("edtHSPHouseSalesPrice"));
+  Key(Qt::Key_Tab, Qt::NoModifier, 4);
+  ASSERT_TRUE(InTheBox());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(box->currentText(), QStringLiteral("july"));
+  EXPECT_EQ(month().Text(), "july");
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$0.00")) << "no month, no months charged";
+
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(InTheBox());
+  Keys("July");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(box->currentText(), QStringLiteral("July"));
+  EXPECT_EQ(box->currentIndex(), 6);
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$700.00"));
+  EXPECT_FALSE(ShownAsNoMonth());
+  EXPECT_EQ(box->toolTip(), QString());
+}
+
+}  // namespace
+}  // namespace plenivar::testing
