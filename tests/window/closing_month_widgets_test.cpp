@@ -23,22 +23,9 @@ class ClosingMonthTest : public WindowTest {
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isEditable());
   }
-  static void Keys(const char* text) {
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-    QTest::qWait(1);
-  }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-      QTest::qWait(1);
-    }
-  }
   QString Shown(const char* field) { return Widget<QLineEdit>(field)->text(); }
   QString TaxesPaid() { return Shown("edtHSPPropertyTaxesPaid"); }
-  bool InTheBox() const {
-    QWidget* focus = QApplication::focusWidget();
-    return focus == box || (focus && focus->parentWidget() == box);
-  }
+  bool InTheBox() const { return Focus() == box || (Focus() && Focus()->parentWidget() == box); }
   bool ShownAsNoMonth() const { return box->palette().color(QPalette::Text) == QColor(Qt::red); }
   ui::ComboBox& month() const { return main().HomeSellersProceeds().cbHSPClosingMonth(); }
 
@@ -46,9 +33,9 @@ class ClosingMonthTest : public WindowTest {
 };
 
 TEST_F(ClosingMonthTest, ATypedMonthIsKeptAndLeavingTheBoxTurnsANonMonthIntoJanuary) {
-  ASSERT_EQ(QApplication::focusWidget(), Widget("edtHSPHouseSalesPrice"));
-  Key(Qt::Key_Tab, Qt::NoModifier, 5);
-  ASSERT_EQ(QApplication::focusWidget(), Widget("edtHSPPropertyTaxes"));
+  ASSERT_EQ(Focus(), Widget("edtHSPHouseSalesPrice"));
+  Key(Qt::Key_Tab, {}, 5);
+  ASSERT_EQ(Focus(), Widget("edtHSPPropertyTaxes"));
   Keys("1200");
   Key(Qt::Key_Tab);
   EXPECT_EQ(TaxesPaid(), QStringLiteral("$100.00")) << "January, one twelfth";
@@ -66,8 +53,8 @@ TEST_F(ClosingMonthTest, ATypedMonthIsKeptAndLeavingTheBoxTurnsANonMonthIntoJanu
   EXPECT_EQ(TaxesPaid(), QStringLiteral("$900.00"));
   EXPECT_FALSE(ShownAsNoMonth());
   Key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Widget("edtHSPPropertyTaxes"))
-      << QApplication::focusWidget()->objectName().toStdString() << " kit "
+  EXPECT_EQ(Focus(), Widget("edtHSPPropertyTaxes"))
+      << Focus()->objectName().toStdString() << " kit "
       << (main().ActiveControl() ? main().ActiveControl()->Name() : "none");
   EXPECT_EQ(box->currentText(), QStringLiteral("September"));
   EXPECT_EQ(TaxesPaid(), QStringLiteral("$900.00"));
@@ -88,13 +75,13 @@ TEST_F(ClosingMonthTest, ATypedMonthIsKeptAndLeavingTheBoxTurnsANonMonthIntoJanu
 }
 
 TEST_F(ClosingMonthTest, AMonthPickedFromTheListByKeyboardIsCharged) {
-  Key(Qt::Key_Tab, Qt::NoModifier, 5);
+  Key(Qt::Key_Tab, {}, 5);
   Keys("1200");
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(InTheBox());
   Key(Qt::Key_Down, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
-  Key(Qt::Key_Down, Qt::NoModifier, 2);
+  Key(Qt::Key_Down, {}, 2);
   Key(Qt::Key_Return);
   EXPECT_FALSE(box->view()->isVisible());
   EXPECT_EQ(box->currentText(), QStringLiteral("March"));
@@ -128,8 +115,8 @@ TEST_F(ClosingMonthTest, ADocumentsNonMonthTextIsShownAsItIsUntilTheUserEditsIt)
   EXPECT_EQ(TaxesPaid(), QStringLiteral("$100.00")) << "as the document holds it";
 
   // Through every field and the box by Tab: each exit recalculates, none edits the month.
-  ASSERT_EQ(QApplication::focusWidget(), Widget("edtHSPHouseSalesPrice"));
-  Key(Qt::Key_Tab, Qt::NoModifier, 4);
+  ASSERT_EQ(Focus(), Widget("edtHSPHouseSalesPrice"));
+  Key(Qt::Key_Tab, {}, 4);
   ASSERT_TRUE(InTheBox());
   Key(Qt::Key_Tab);
   EXPECT_EQ(box->currentText(), QStringLiteral("july"));

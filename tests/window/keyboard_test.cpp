@@ -16,18 +16,7 @@ namespace {
 
 class KeyboardTest : public WindowTest {
  protected:
-  static QWidget* Focus() { return QApplication::focusWidget(); }
   static QString FocusName() { return Focus() ? Focus()->objectName() : QStringLiteral("(none)"); }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
-    ASSERT_NE(Focus(), nullptr) << "nothing to press the key on";
-    QTest::keyClick(Focus(), key, mods);
-    QTest::qWait(1);
-  }
-  static void Keys(const char* text) {
-    ASSERT_NE(Focus(), nullptr) << "nothing to type into";
-    QTest::keyClicks(Focus(), QString::fromLatin1(text));
-    QTest::qWait(1);
-  }
   // Types each text and moves on with Tab.
   static void TypeAndTab(std::initializer_list<const char*> texts) {
     for (const char* text : texts) {

@@ -45,6 +45,21 @@ class WindowTest : public ::testing::Test {
   }
   TfrmMain& main() const { return program.MainWindow(); }
 
+  // Keys as a person presses them: to whatever widget holds the focus.
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      ASSERT_NE(Focus(), nullptr) << "nothing to press the key on";
+      QTest::keyClick(Focus(), key, mods);
+      QTest::qWait(1);
+    }
+  }
+  static void Keys(const char* text) {
+    ASSERT_NE(Focus(), nullptr) << "nothing to type into";
+    QTest::keyClicks(Focus(), QString::fromLatin1(text));
+    QTest::qWait(1);
+  }
+
   ModalWatchdog watchdog;
   ScriptedServices services;
   ui::Application app;
