@@ -9,6 +9,7 @@ namespace plenivar {
 TAboutBox::TAboutBox(ui::Application& app) : ui::Form(app, "AboutBox") {
   SetBounds(0, 0, 332, 324);
   SetBorder(ui::FormBorder::Dialog);
+  SetBorderIcons(false);
   auto& panel = Add<ui::Panel>(this, "pnlAbout");
   panel.SetBounds(8, 8, 316, 270);
   panel.SetBevel(ui::Bevel::Lowered);

@@ -9,6 +9,7 @@ TfrmDisclaim::TfrmDisclaim(ui::Application& app) : ui::Form(app, "frmDisclaim") 
   SetCaption("Disclaimer");
   SetBounds(0, 0, 224, 159);
   SetBorder(ui::FormBorder::Dialog);
+  SetBorderIcons(false);
   auto& panel = Add<ui::Panel>(this, "pnlDisclaimer");
   panel.SetBounds(4, 4, 216, 118);
   panel.SetBevel(ui::Bevel::Lowered);

@@ -118,6 +118,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
   switch (property) {
     case ui::Property::Caption:
       SyncCaption(control);
+      SyncAccessible(control);
       break;
     case ui::Property::Text:
       if (control.Kind() == ui::ControlKind::PictureField) {
@@ -173,6 +174,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       break;
     case ui::Property::Hint:
       SyncToolTip(control);
+      SyncAccessible(control);
       break;
     case ui::Property::Items:
       if (control.Kind() == ui::ControlKind::Notebook) {

@@ -10,9 +10,8 @@ namespace plenivar {
 
 namespace {
 
-// The kit's nearest colours: navy for the blue text, grey for the silver.
-constexpr ui::Color kBlue = ui::Color::Navy;
-constexpr ui::Color kSilver = ui::Color::Gray;
+constexpr ui::Color kBlue = ui::Color::Blue;
+constexpr ui::Color kSilver = ui::Color::Silver;
 constexpr const char* kUnknown = "Status Unknown";
 constexpr int kCaptionLeft = 10;
 constexpr int kCaptionWidth = 130;
@@ -59,6 +58,7 @@ TfrmUpdate::TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo)
       webFileInfo_(webFileInfo) {
   SetCaption("Quellstone Software's Update Wizard");
   SetBorder(ui::FormBorder::Dialog);
+  SetBorderIcons(false);
   SetBounds(0, 0, 411, 220);
   ui::Font font;
   font.pixelSize = 11;

@@ -1,0 +1,286 @@
+// What a screen reader is told about every window the program shows, read
+// through Qt's accessibility interface of the real widgets.
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "app/main_window.h"
+#include "platform/http_client.h"
+#include "qt/form_renderer.h"
+#include "update/web_dl_progress.h"
+#include "window_fixture.h"
+
+namespace plenivar::testing {
+namespace {
+
+// The update check finds no server.
+class NoServer : public ui::HttpClient {
+ public:
+  void SetProxy(const std::string&, const std::string&) override {}
+  void GetAsync(const std::string&) override { throw ui::HttpException("Host not found"); }
+  void Abort() override {}
+  int StatusCode() const override { return 0; }
+  const std::string& ReasonPhrase() const override { return reason_; }
+  std::int64_t BytesReceived() const override { return 0; }
+  std::int64_t ContentLength() const override { return -1; }
+
+ private:
+  std::string reason_;
+};
+
+bool MattersToAReader(QAccessibleInterface& iface) {
+  switch (iface.role()) {
+    case QAccessible::ScrollBar:
+      return false;  // part of its view, which carries the name
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::Table:
+    case QAccessible::ProgressBar:
+    case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+      return true;
+    default:
+      return iface.state().focusable || iface.valueInterface();
+  }
+}
+
+// The visible controls a person can reach or read that have no name.
+QStringList Nameless(QWidget* window) {
+  QStringList found;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window) || widget->isWindow()) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !MattersToAReader(*iface)) continue;
+    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+      found << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    if (qobject_cast<QTabBar*>(widget))
+      for (int i = 0; i < iface->childCount(); ++i)
+        if (iface->child(i)->text(QAccessible::Name).trimmed().isEmpty())
+          found << widget->objectName() + " tab " + QString::number(i);
+  }
+  return found;
+}
+
+// Every object of the window's accessible tree that says it has the focus.
+void CollectFocusClaims(QAccessibleInterface* iface, QStringList& claims) {
+  if (!iface) return;
+  if (iface->state().focused)
+    claims << (iface->object() ? iface->object()->objectName() : QString()) + "/" +
+                  iface->text(QAccessible::Name);
+  if (iface->role() == QAccessible::Table) return;  // its cells follow the table's own focus
+  for (int i = 0; i < iface->childCount(); ++i) CollectFocusClaims(iface->child(i), claims);
+}
+
+QStringList FocusClaims(QWidget* window) {
+  QStringList claims;
+  CollectFocusClaims(QAccessible::queryAccessibleInterface(window), claims);
+  return claims;
+}
+
+// Names, and that at most the focused control says it has the focus.
+void ExpectReadable(QWidget* window, const QString& where) {
+  EXPECT_EQ(Nameless(window).join(", ").toStdString(), "") << where.toStdString();
+  const QStringList claims = FocusClaims(window);
+  EXPECT_LE(claims.size(), 1) << where.toStdString() << ": " << claims.join(", ").toStdString();
+  if (claims.size() == 1 && QApplication::focusWidget()) {
+    EXPECT_TRUE(claims.front().startsWith(QApplication::focusWidget()->objectName() + "/"))
+        << where.toStdString() << ": " << claims.front().toStdString();
+  }
+}
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  QAccessibleInterface* Iface(const char* name) const {
+    return QAccessible::queryAccessibleInterface(Widget(name));
+  }
+  void Go(const char* suffix) {
+    QAction* way = window()->findChild<QAction*>(QStringLiteral("mnuPopCalcs") + suffix);
+    ASSERT_NE(way, nullptr) << suffix;
+    way->trigger();
+    QTest::qWait(1);
+  }
+  void ClickTab(const char* bar, int index) {
+    auto* tabs = Widget<QTabBar>(bar);
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QTest::qWait(1);
+  }
+  // Opens a form the way a person does and checks it while it is up.
+  void ExpectModalReadable(const std::function<void()>& open, const char* formName) {
+    bool seen = false;
+    services.onModal = [&](ui::Form& form) {
+      qt::FormRenderer dialog(form);
+      dialog.Show();
+      QTest::qWait(5);
+      if (form.Name() == formName) {
+        seen = true;
+        ExpectReadable(dialog.Window(), QString::fromStdString(form.Name()));
+      }
+      if (!form.IsClosed()) form.Close();
+    };
+    open();
+    services.onModal = nullptr;
+    EXPECT_TRUE(seen) << formName;
+  }
+};
+
+TEST_F(AccessibilityTest, EveryPageAndPanelOfTheMainWindowNamesItsControls) {
+  ExpectReadable(window(), "Menu");
+  for (const char* page : {"QC", "MQ", "LSC", "Amort", "ECC", "RC", "RVB", "BW", "PPC", "HSP"}) {
+    Go(page);
+    ExpectReadable(window(), page);
+  }
+  Go("QC");
+  ClickTab("nbkQuickCalcTabs", 1);
+  ExpectReadable(window(), "QC, second tab");
+  ClickTab("nbkQuickCalcTabs", 0);
+  ClickWidget("btnCalcLA");
+  ExpectReadable(window(), "QC solving for the loan amount");
+
+  Go("LSC");
+  for (int mode = 1; mode < 4; ++mode) {
+    ClickWidget(("rgCalculate_" + std::to_string(mode)).c_str());
+    ExpectReadable(window(), "LS mode " + QString::number(mode));
+  }
+  Go("ECC");
+  for (const char* opener : {"btnCalcClosing", "btnCalcEscrows"}) {
+    ClickWidget(opener);
+    ExpectReadable(window(), opener);
+  }
+  Go("RC");
+  ClickWidget("btnCalcFees");
+  ExpectReadable(window(), "RC closing costs");
+  Go("Amort");
+  window()->findChild<QAction*>("mnuResetSamples")->trigger();
+  QTest::qWait(1);
+  ClickWidget("btnAddExtra");
+  ASSERT_TRUE(Widget("PnlAddExtra")->isVisible());
+  ExpectReadable(window(), "Amort extra principal");
+}
+
+TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {
+  struct Named {
+    const char* page;
+    const char* control;
+    const char* name;
+    const char* description;
+  };
+  const Named cases[] = {
+      {"QC", "edtLA", "Loan Amount", ""},
+      {"QC", "edtIR", "Interest Rate", ""},
+      {"QC", "edtPMT", "Payment (P&I)", ""},
+      {"QC", "edtN", "Number Payments", ""},
+      {"QC", "btnCalcLA", "Loan Amount", "Click to calculate loan amount"},
+      {"QC", "btnCalcQuickCalc", "Calculate", "Click to calculate results ..."},
+      {"QC", "btnOpen", "Open ...", "Open ..."},
+      {"QC", "btnPrint", "Display Print Preview ...", "Display Print Preview ..."},
+      {"QC", "btnReset", "Reset values", "Reset values"},
+      {"QC", "btnCalculators", "Calculator Menu", "Display Calculator Menu ..."},
+      {"MQ", "edtIncome1", "Borrower Monthly Income", ""},
+      {"MQ", "edtIncome2", "Co-Borrower Monthly Income", ""},
+      {"MQ", "edtCalculatedDebtRatio", "Your Ratios Debt", ""},
+      {"MQ", "edtMQLoan3", "Loan Amount", ""},
+      {"LSC", "edtLoan", "Loan", ""},
+      {"LSC", "edtTotalPaid", "Total Amount Paid", ""},
+      {"LSC", "grdLS", "Loan spread table", ""},
+      {"LSC", "rgCalculate", "Calculate:", ""},
+      {"LSC", "rgLoan", "Loan Amount Increment:", ""},
+      {"LSC", "rgInterest", "Interest Rate Increment:", ""},
+      {"Amort", "grdAmortization", "Amortization schedule", ""},
+      {"ECC", "edtEccCClosingCosts", "Estimated Closing Costs", ""},
+      {"RC", "btnCalcFees", "Closing Costs", ""},
+      {"HSP", "cbHSPClosingMonth", "Estimated Closing Month", ""},
+  };
+  for (const Named& c : cases) {
+    Go(c.page);
+    QAccessibleInterface* iface = Iface(c.control);
+    ASSERT_NE(iface, nullptr) << c.control;
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.name) << c.control;
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description) << c.control;
+  }
+
+  // The month box is named by its label and reads out the month as its value.
+  QAccessibleInterface* month = Iface("cbHSPClosingMonth");
+  EXPECT_EQ(month->role(), QAccessible::ComboBox);
+  EXPECT_EQ(month->text(QAccessible::Value).toStdString(), "January");
+
+  // A mode switch renames the step group that moves under the left heading.
+  Go("LSC");
+  ClickWidget("rgCalculate_1");
+  EXPECT_EQ(Iface("rgPayments")->text(QAccessible::Name).toStdString(), "Increment Payments By");
+  EXPECT_EQ(Iface("rgInterest")->text(QAccessible::Name).toStdString(),
+            "Increment Interest Rates By");
+  EXPECT_EQ(Iface("edtLoan")->text(QAccessible::Description).toStdString(),
+            "Calculated Loan Amount");
+
+  // Radio items are radio buttons, checked or not, whatever keeps them exclusive.
+  QAccessibleInterface* picked = Iface("rgCalculate_1");
+  QAccessibleInterface* other = Iface("rgCalculate_0");
+  EXPECT_EQ(picked->role(), QAccessible::RadioButton);
+  EXPECT_EQ(other->role(), QAccessible::RadioButton);
+  EXPECT_TRUE(picked->state().checked);
+  EXPECT_FALSE(other->state().checked);
+  EXPECT_EQ(picked->text(QAccessible::Name).toStdString(), "Loan Amount");
+  Go("PPC");
+  EXPECT_EQ(Iface("rbtnOnePmt")->role(), QAccessible::RadioButton);
+}
+
+TEST_F(AccessibilityTest, ATabSaysItIsFocusedOnlyWhileItsRowHasTheFocus) {
+  Go("QC");
+  QAccessibleInterface* row = Iface("nbkQuickCalcTabs");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->childCount(), 2);
+  QAccessibleInterface* first = row->child(0);
+  EXPECT_EQ(first->role(), QAccessible::PageTab);
+  EXPECT_EQ(first->text(QAccessible::Name).toStdString(), "Missing Loan Variables");
+  EXPECT_EQ(row->child(1)->text(QAccessible::Name).toStdString(), "Monthly Payment (P&I)");
+  EXPECT_TRUE(first->state().selected);
+  EXPECT_FALSE(first->state().focused);
+  EXPECT_EQ(row->indexOfChild(row->child(1)), 1);
+  // Pressing the second tab through the interface turns the page.
+  row->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTest::qWait(1);
+  EXPECT_TRUE(row->child(1)->state().selected);
+  EXPECT_TRUE(Widget("edtMPISalesPrice")->isVisible());
+}
+
+TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
+  ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); },
+                      "AboutBox");
+  ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
+                      "frmDisclaim");
+  ExpectModalReadable([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
+  services.httpFactory = [] { return std::make_unique<NoServer>(); };
+  ExpectModalReadable([&] { ClickWidget("btnUpdate"); }, "frmUpdate");
+  Go("Amort");
+  ExpectModalReadable([&] { ClickWidget("btnPrint"); }, "frmPreview");
+  // Nothing on screen opens the preferences dialog; its handler still works.
+  ExpectModalReadable(
+      [&] {
+        auto& prefs = main().Get<ui::Button>("btnPrefs");
+        prefs.OnClick(prefs);
+      },
+      "frmPrefs");
+
+  // The download window exists only while an update downloads.
+  TWebDlProgress progress(app);
+  progress.lblDownloading.SetCaption("Downloading plvr107.exe");
+  qt::FormRenderer shown(progress);
+  shown.Show();
+  QTest::qWait(5);
+  ExpectReadable(shown.Window(), "download progress");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(shown.Window()->findChild<QWidget*>("pbarProgress"))
+          ->text(QAccessible::Name)
+          .toStdString(),
+      "Downloading plvr107.exe");
+  progress.Close();
+}
+
+}  // namespace
+}  // namespace plenivar::testing
