@@ -139,7 +139,7 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
             3, leftSlot, 8);
   controls_.rgCalculate =
       group("rgCalculate", "Calculate:", {"PMT (P && I)", "Loan Amount", "Rates", "Term (Months)"},
-            1, {136, 13, 111, 96}, 9);
+            1, {136, 13, 113, 96}, 9);
   // Selected before the handlers are attached: creating the page runs no click.
   for (ui::RadioGroup* g : {controls_.rgLoan, controls_.rgInterest, controls_.rgPayments})
     g->SetItemIndex(3);

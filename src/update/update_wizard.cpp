@@ -13,10 +13,11 @@ namespace {
 constexpr ui::Color kBlue = ui::Color::Blue;
 constexpr ui::Color kSilver = ui::Color::Silver;
 constexpr const char* kUnknown = "Status Unknown";
-constexpr int kCaptionLeft = 10;
-constexpr int kCaptionWidth = 130;
+// Right-aligned captions end at 140; the values start at 142.
+constexpr int kCaptionLeft = 4;
+constexpr int kCaptionWidth = 136;
 constexpr int kValueLeft = 142;
-constexpr int kValueWidth = 94;
+constexpr int kValueWidth = 104;
 
 ui::Font Bold(ui::Font font) {
   font.bold = true;
@@ -82,7 +83,7 @@ TfrmUpdate::TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo)
   AddCaption("lblURLCaption", "Download URL:", 165).Hide();
   lblReadMe.Hide();
   lblURL.Hide();
-  Add<ui::Image>(&pnlInfo, "imgUpdate", "program").SetBounds(238, 25, 144, 155);
+  Add<ui::Image>(&pnlInfo, "imgUpdate", "program").SetBounds(246, 25, 144, 155);
 
   const struct {
     ui::Button& button;
