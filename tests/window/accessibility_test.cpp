@@ -6,28 +6,13 @@
 #include <QTabBar>
 
 #include "app/main_window.h"
-#include "platform/http_client.h"
 #include "qt/form_renderer.h"
+#include "support/unreachable_server.h"
 #include "update/web_dl_progress.h"
 #include "window_fixture.h"
 
 namespace plenivar::testing {
 namespace {
-
-// The update check finds no server.
-class NoServer : public ui::HttpClient {
- public:
-  void SetProxy(const std::string&, const std::string&) override {}
-  void GetAsync(const std::string&) override { throw ui::HttpException("Host not found"); }
-  void Abort() override {}
-  int StatusCode() const override { return 0; }
-  const std::string& ReasonPhrase() const override { return reason_; }
-  std::int64_t BytesReceived() const override { return 0; }
-  std::int64_t ContentLength() const override { return -1; }
-
- private:
-  std::string reason_;
-};
 
 bool MattersToAReader(QAccessibleInterface& iface) {
   switch (iface.role()) {
@@ -255,7 +240,7 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
   ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
                       "frmDisclaim");
   ExpectModalReadable([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
-  services.httpFactory = [] { return std::make_unique<NoServer>(); };
+  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
   ExpectModalReadable([&] { ClickWidget("btnUpdate"); }, "frmUpdate");
   Go("Amort");
   ExpectModalReadable([&] { ClickWidget("btnPrint"); }, "frmPreview");

@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "app/main_window.h"
-#include "platform/http_client.h"
 #include "platform/picture_field.h"
 #include "qt/control_widgets.h"
 #include "qt/qt_text.h"
 #include "reports/report_forms.h"
+#include "support/unreachable_server.h"
 #include "update/web_dl_progress.h"
 #include "window_fixture.h"
 
@@ -103,21 +103,6 @@ QString ReportOverflow(const reports::TextItem& item) {
       .arg(item.box.y, 0, 'f', 1);
 }
 
-// The update check finds no server.
-class NoServer : public ui::HttpClient {
- public:
-  void SetProxy(const std::string&, const std::string&) override {}
-  void GetAsync(const std::string&) override { throw ui::HttpException("Host not found"); }
-  void Abort() override {}
-  int StatusCode() const override { return 0; }
-  const std::string& ReasonPhrase() const override { return reason_; }
-  std::int64_t BytesReceived() const override { return 0; }
-  std::int64_t ContentLength() const override { return -1; }
-
- private:
-  std::string reason_;
-};
-
 enum class Values { Zero, Sample, Widest };
 
 constexpr const char* kPrintablePages[] = {"MQ",  "LSC", "Amort", "ECC", "RC",
@@ -130,7 +115,7 @@ class LayoutFitsTest : public WindowTest {
     main().Reports().printer.previewHook = [this](const reports::ReportDocument& document) {
       printed.push_back(document);
     };
-    services.httpFactory = [] { return std::make_unique<NoServer>(); };
+    services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
   }
   void Trigger(const QString& action) {
     QAction* item = window()->findChild<QAction*>(action);

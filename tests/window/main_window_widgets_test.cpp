@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "qt/control_widgets.h"
+#include "support/unreachable_server.h"
 #include "window_fixture.h"
 
 namespace plenivar::testing {
@@ -53,6 +54,61 @@ TEST_F(WindowTest, TheStatusBarShowsTheHintUnderThePointer) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(open, &leave);
   EXPECT_EQ(status->text(), QString());
+}
+
+TEST_F(WindowTest, EveryBarButtonIsAFlatPictureOf25By25) {
+  for (const char* name : {"btnOpen", "btnSave", "btnPrint", "btnReset", "btnPopupCalculator",
+                           "btnUpdate", "btnHelp", "btnExit"}) {
+    auto* button = Widget<QToolButton>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size(), QSize(25, 25)) << name;
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+    EXPECT_TRUE(button->autoRaise()) << name;
+  }
+  // The reset button still drops its menu down.
+  auto* reset = Widget<QToolButton>("btnReset");
+  EXPECT_EQ(reset->popupMode(), QToolButton::InstantPopup);
+  EXPECT_NE(reset->menu(), nullptr);
+}
+
+TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
+  struct Way {
+    const char* form;
+    std::function<void()> open;
+  };
+  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  const Way ways[] = {
+      {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
+      {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
+      {"frmUpdate", [&] { ClickWidget("btnUpdate"); }},
+  };
+  QColor developer, serverVersion;
+  for (const Way& way : ways) {
+    Qt::WindowFlags flags;
+    services.onModal = [&](ui::Form& form) {
+      qt::FormRenderer shown(form);
+      shown.Show();
+      if (form.Name() == way.form) flags = shown.Window()->windowFlags();
+      if (form.Name() == "frmUpdate") {
+        developer = shown.Window()
+                        ->findChild<QLabel*>("lblDeveloper")
+                        ->palette()
+                        .color(QPalette::WindowText);
+        serverVersion =
+            shown.Window()->findChild<QLabel*>("lblVersion")->palette().color(QPalette::WindowText);
+      }
+      form.Close();
+    };
+    way.open();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << way.form;
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << way.form;
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << way.form;
+  }
+  services.onModal = nullptr;
+  // The wizard's own values are blue, the server's not yet known ones silver.
+  EXPECT_EQ(developer, QColor(0, 0, 255));
+  EXPECT_EQ(serverVersion, QColor(192, 192, 192));
 }
 
 TEST_F(WindowTest, ScreenshotsOfTheWindowAndTheMenuPage) {
