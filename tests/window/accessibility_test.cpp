@@ -95,22 +95,8 @@ class AccessibilityTest : public WindowTest {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QTest::qWait(1);
   }
-  // Opens a form the way a person does and checks it while it is up.
   void ExpectModalReadable(const std::function<void()>& open, const char* formName) {
-    bool seen = false;
-    services.onModal = [&](ui::Form& form) {
-      qt::FormRenderer dialog(form);
-      dialog.Show();
-      QTest::qWait(5);
-      if (form.Name() == formName) {
-        seen = true;
-        ExpectReadable(dialog.Window(), QString::fromStdString(form.Name()));
-      }
-      if (!form.IsClosed()) form.Close();
-    };
-    open();
-    services.onModal = nullptr;
-    EXPECT_TRUE(seen) << formName;
+    WhileShown(formName, open, [&](QWidget* window) { ExpectReadable(window, formName); });
   }
 };
 

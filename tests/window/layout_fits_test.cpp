@@ -145,22 +145,10 @@ class LayoutFitsTest : public WindowTest {
   static const char* NameOf(Values values) {
     return values == Values::Zero ? "zero" : values == Values::Sample ? "sample" : "widest";
   }
-  // Shows the form that `open` brings up and checks its texts while it is up.
   void ExpectDialogFits(const std::function<void()>& open, const char* formName) {
-    bool seen = false;
-    services.onModal = [&](ui::Form& form) {
-      qt::FormRenderer dialog(form);
-      dialog.Show();
-      QTest::qWait(5);
-      if (form.Name() == formName) {
-        seen = true;
-        EXPECT_EQ(ClippedTexts(dialog.Window()).join("\n").toStdString(), "") << formName;
-      }
-      if (!form.IsClosed()) form.Close();
-    };
-    open();
-    services.onModal = nullptr;
-    EXPECT_TRUE(seen) << formName;
+    WhileShown(formName, open, [&](QWidget* window) {
+      EXPECT_EQ(ClippedTexts(window).join("\n").toStdString(), "") << formName;
+    });
   }
 
   std::vector<reports::ReportDocument> printed;

@@ -85,27 +85,17 @@ TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
   };
   QColor developer, serverVersion;
   for (const Way& way : ways) {
-    Qt::WindowFlags flags;
-    services.onModal = [&](ui::Form& form) {
-      qt::FormRenderer shown(form);
-      shown.Show();
-      if (form.Name() == way.form) flags = shown.Window()->windowFlags();
-      if (form.Name() == "frmUpdate") {
-        developer = shown.Window()
-                        ->findChild<QLabel*>("lblDeveloper")
-                        ->palette()
-                        .color(QPalette::WindowText);
-        serverVersion =
-            shown.Window()->findChild<QLabel*>("lblVersion")->palette().color(QPalette::WindowText);
-      }
-      form.Close();
-    };
-    way.open();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << way.form;
-    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << way.form;
-    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << way.form;
+    WhileShown(way.form, way.open, [&](QWidget* shown) {
+      const Qt::WindowFlags flags = shown->windowFlags();
+      EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << way.form;
+      EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << way.form;
+      EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << way.form;
+      if (auto* label = shown->findChild<QLabel*>("lblDeveloper"))
+        developer = label->palette().color(QPalette::WindowText);
+      if (auto* label = shown->findChild<QLabel*>("lblVersion"))
+        serverVersion = label->palette().color(QPalette::WindowText);
+    });
   }
-  services.onModal = nullptr;
   // The wizard's own values are blue, the server's not yet known ones silver.
   EXPECT_EQ(developer, QColor(0, 0, 255));
   EXPECT_EQ(serverVersion, QColor(192, 192, 192));
