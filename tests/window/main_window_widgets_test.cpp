@@ -101,6 +101,22 @@ TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
   EXPECT_EQ(serverVersion, QColor(192, 192, 192));
 }
 
+// The small windows as they open, for a person to look at.
+TEST_F(WindowTest, ScreenshotsOfTheDialogs) {
+  QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
+      {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
+      {"frmUpdate", [&] { ClickWidget("btnUpdate"); }},
+  };
+  for (const auto& [form, open] : ways) {
+    const QString file = QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") + form + ".png";
+    WhileShown(form, open, [&](QWidget* shown) { EXPECT_TRUE(shown->grab().save(file)); });
+    EXPECT_GT(QFileInfo(file).size(), 1000) << form;
+  }
+}
+
 TEST_F(WindowTest, ScreenshotsOfTheWindowAndTheMenuPage) {
   QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
   const QString windowShot = QStringLiteral(PLENIVAR_ARTIFACT_DIR "/main_window.png");
