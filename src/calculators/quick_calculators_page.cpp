@@ -33,6 +33,7 @@ QuickCalculatorsPage::QuickCalculatorsPage(ui::Page& page, PageHost& host, Calcu
 
   nbkQuickCalc_ = &Form().Add<ui::Notebook>(&GetPage(), "nbkQuickCalc", /*showTabs*/ true);
   nbkQuickCalc_->SetBounds(8, 42, 571, 330);
+  nbkQuickCalc_->SetCaption("Quick Calculators");  // what a screen reader calls its tab row
   nbkQuickCalc_->SetTabStop(true);
   nbkQuickCalc_->OnTabClick = [this](ui::Component& s) { nbkQuickCalcTabClick(s); };
   BuildSolverTab(nbkQuickCalc_->AddPage("tabMissingLoanVariables", "Missing Loan Variables"));

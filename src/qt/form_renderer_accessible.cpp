@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,6 +25,7 @@ bool SaysOwnCaption(ui::ControlKind kind) {
     case ui::ControlKind::RadioButton:
     case ui::ControlKind::RadioGroup:
     case ui::ControlKind::StringGrid:
+    case ui::ControlKind::Notebook:
     case ui::ControlKind::PagePreview:
     case ui::ControlKind::ProgressBar:
       return true;
@@ -55,6 +57,11 @@ void FormRenderer::SyncAccessible(ui::Control& control) {
     const QString description = SpokenText(ui::Application::LongHint(control.Hint()));
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
+    // A notebook's tab row is the part of it a person reaches.
+    if (auto it = tabBars_.find(&control); it != tabBars_.end()) {
+      it->second->setAccessibleName(name);
+      it->second->setAccessibleDescription(description);
+    }
     // The text part of an editable combo box is the same field to a reader.
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
       combo->lineEdit()->setAccessibleName(name);

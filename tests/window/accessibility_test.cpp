@@ -52,29 +52,33 @@ QStringList Nameless(QWidget* window) {
 }
 
 // Every object of the window's accessible tree that says it has the focus.
-void CollectFocusClaims(QAccessibleInterface* iface, QStringList& claims) {
+void CollectFocusClaims(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& claims) {
   if (!iface) return;
-  if (iface->state().focused)
-    claims << (iface->object() ? iface->object()->objectName() : QString()) + "/" +
-                  iface->text(QAccessible::Name);
+  if (iface->state().focused) claims.push_back(iface);
   if (iface->role() == QAccessible::Table) return;  // its cells follow the table's own focus
   for (int i = 0; i < iface->childCount(); ++i) CollectFocusClaims(iface->child(i), claims);
 }
 
-QStringList FocusClaims(QWidget* window) {
-  QStringList claims;
-  CollectFocusClaims(QAccessible::queryAccessibleInterface(window), claims);
-  return claims;
+QString Describe(QAccessibleInterface* iface) {
+  return (iface->object() ? iface->object()->objectName() : QString()) + "/" +
+         iface->text(QAccessible::Name);
 }
 
-// Names, and that at most the focused control says it has the focus.
+// Names, and that only the focused control (and its current item, a tab of a
+// focused tab row) says it has the focus.
 void ExpectReadable(QWidget* window, const QString& where) {
   EXPECT_EQ(Nameless(window).join(", ").toStdString(), "") << where.toStdString();
-  const QStringList claims = FocusClaims(window);
-  EXPECT_LE(claims.size(), 1) << where.toStdString() << ": " << claims.join(", ").toStdString();
-  if (claims.size() == 1 && QApplication::focusWidget()) {
-    EXPECT_TRUE(claims.front().startsWith(QApplication::focusWidget()->objectName() + "/"))
-        << where.toStdString() << ": " << claims.front().toStdString();
+  std::vector<QAccessibleInterface*> claims;
+  CollectFocusClaims(QAccessible::queryAccessibleInterface(window), claims);
+  QAccessibleInterface* focus =
+      QApplication::focusWidget()
+          ? QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+          : nullptr;
+  for (QAccessibleInterface* claim : claims) {
+    QAccessibleInterface* up = claim;
+    while (up && up != focus) up = up->parent();
+    EXPECT_TRUE(focus && up == focus)
+        << where.toStdString() << ": " << Describe(claim).toStdString() << " says it has the focus";
   }
 }
 
@@ -210,9 +214,22 @@ TEST_F(AccessibilityTest, ATabSaysItIsFocusedOnlyWhileItsRowHasTheFocus) {
   EXPECT_EQ(first->role(), QAccessible::PageTab);
   EXPECT_EQ(first->text(QAccessible::Name).toStdString(), "Missing Loan Variables");
   EXPECT_EQ(row->child(1)->text(QAccessible::Name).toStdString(), "Monthly Payment (P&I)");
+  EXPECT_EQ(row->text(QAccessible::Name).toStdString(), "Quick Calculators");
   EXPECT_TRUE(first->state().selected);
-  EXPECT_FALSE(first->state().focused);
   EXPECT_EQ(row->indexOfChild(row->child(1)), 1);
+  // Entering the page puts the focus on the tab row: its current tab says so.
+  ASSERT_EQ(QApplication::focusWidget(), Widget("nbkQuickCalcTabs"));
+  EXPECT_TRUE(first->state().focused);
+  EXPECT_FALSE(row->child(1)->state().focused);
+  // Once the focus moves on, no tab claims it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), Widget("nbkQuickCalcTabs"));
+  EXPECT_FALSE(first->state().focused);
+  EXPECT_TRUE(first->state().selected);
+  // Nor does the tab of a page that is not shown.
+  Go("MQ");
+  EXPECT_FALSE(first->state().focused);
+  Go("QC");
   // Pressing the second tab through the interface turns the page.
   row->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QTest::qWait(1);
