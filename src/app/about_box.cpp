@@ -7,10 +7,11 @@
 namespace plenivar {
 
 TAboutBox::TAboutBox(ui::Application& app) : ui::Form(app, "AboutBox") {
-  SetBounds(0, 0, 332, 324);
+  SetBounds(0, 0, 332, 334);
   SetBorder(ui::FormBorder::Dialog);
+  SetBorderIcons(false);
   auto& panel = Add<ui::Panel>(this, "pnlAbout");
-  panel.SetBounds(8, 8, 316, 270);
+  panel.SetBounds(8, 8, 316, 280);
   panel.SetBevel(ui::Bevel::Lowered);
   panel.SetColor(ui::Color::White);
   Add<ui::Image>(&panel, "imgProgram", "program").SetBounds(8, 8, 300, 162);
@@ -27,19 +28,19 @@ TAboutBox::TAboutBox(ui::Application& app) : ui::Form(app, "AboutBox") {
   auto& about = Add<ui::Label>(&panel, "lblAboutMaker",
                                "Quellstone Software writes plain, careful tools for people who "
                                "buy, finance and sell their homes.");
-  about.SetBounds(8, 236, 300, 16);
+  about.SetBounds(8, 236, 300, 26);
   about.SetAlignment(ui::Alignment::Center);
   about.SetWordWrap(true);
-  Add<ui::Label>(&panel, "lblVisit", "Visit Quellstone' website at:").SetBounds(8, 252, 150, 16);
+  Add<ui::Label>(&panel, "lblVisit", "Visit Quellstone' website at:").SetBounds(8, 262, 150, 16);
   auto& link = Add<ui::Label>(&panel, "lblWebAddress", kMakerWebAddress, ui::LabelStyle::Link);
-  link.SetBounds(160, 252, 150, 16);
+  link.SetBounds(160, 262, 150, 16);
   link.SetUrl(kMakerWebAddress);
   link.SetHint(" Click to visit Quellstone Software's website ...");
   link.OnClick = [this](ui::Component&) {
     App().GetServices().ShellOpen(std::string("http://") + kMakerWebAddress);
   };
   auto& close = Add<ui::Button>(this, "btnClose", " &OK");
-  close.SetBounds(128, 288, 75, 25);
+  close.SetBounds(128, 298, 75, 25);
   close.SetHint("Close About Window");
   close.OnClick = [this](ui::Component& s) { BtnCloseClick(s); };
 }

@@ -67,6 +67,7 @@ AmortizationPage::AmortizationPage(ui::Page& page, PageHost& host, CalculatorSta
   // Bottom-aligned: it spans the page's width and ends at its foot.
   grdAmortization_ = &Form().Add<ui::StringGrid>(&GetPage(), "grdAmortization", kColumns, 2);
   grdAmortization_->SetBounds(0, kGridTop, kPageWidth, kPageHeight - kGridTop);
+  grdAmortization_->SetCaption("Amortization schedule");
   grdAmortization_->SetFixedRows(1);
   grdAmortization_->SetFixedCols(0);
   grdAmortization_->SetDefaultRowHeight(16);

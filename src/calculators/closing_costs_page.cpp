@@ -235,6 +235,8 @@ void ClosingCostsPage::BuildResults() {
   btnCalcEscrows_->OnClick = [this](ui::Component& s) { btnCalcEscrowsClick(s); };
   result(edtEccCEscrows_, "edtEccCEscrows", masks::kMoney17, kResultWidth, nullptr,
          kResultLabelWidth);
+  edtEccCClosingCosts_->SetLabelledBy({btnCalcClosing_});
+  edtEccCEscrows_->SetLabelledBy({btnCalcEscrows_});
 
   result(edtEccCHousingRatio_, "edtEccCHousingRatio", masks::kTwoDigits, kRatioWidth,
          "Your Actual Housing Ratio", kResultLabelWidth);

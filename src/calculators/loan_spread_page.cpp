@@ -139,7 +139,7 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
             3, leftSlot, 8);
   controls_.rgCalculate =
       group("rgCalculate", "Calculate:", {"PMT (P && I)", "Loan Amount", "Rates", "Term (Months)"},
-            1, {136, 13, 111, 96}, 9);
+            1, {136, 13, 113, 96}, 9);
   // Selected before the handlers are attached: creating the page runs no click.
   for (ui::RadioGroup* g : {controls_.rgLoan, controls_.rgInterest, controls_.rgPayments})
     g->SetItemIndex(3);
@@ -152,6 +152,9 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
   lblLeft_ = &AddLabel(&panel, "lblLeft", "Loan Amount Increment:", {kLeftSlot, 0, kSlotWidth, 13});
   lblRight_ =
       &AddLabel(&panel, "lblRight", "Interest Rate Increment:", {kRightSlot, 0, kSlotWidth, 13});
+  // Each heading names the step group in its slot.
+  lblLeft_->SetFocusControl(controls_.rgLoan);
+  lblRight_->SetFocusControl(controls_.rgInterest);
 
   auto& grid = Form().Add<ui::StringGrid>(&GetPage(), "grdLS", lsc::kColCount, lsc::kRowCount);
   grid.SetBounds(0, 128, 587, 244);
@@ -159,6 +162,7 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
   grid.SetFixedRows(1);
   grid.SetDefaultRowHeight(19);
   for (int c = 0; c < lsc::kColCount; ++c) grid.SetColWidth(c, c == lsc::kColCount - 1 ? 71 : 72);
+  grid.SetCaption("Loan spread table");
   grid.SetTabStop(false);
   grid.SetShowHint(false);  // the hint reaches the status bar only
   grid.SetSelectedCellColor(ui::Color::Yellow);
@@ -184,6 +188,8 @@ void LoanSpreadPage::rgCalculateClick(ui::Component& sender) {
     PutInSlot(*(controls_.*look->right), kRightSlot);
     lblLeft_->SetCaption(look->leftCaption);
     lblRight_->SetCaption(look->rightCaption);
+    lblLeft_->SetFocusControl(controls_.*look->left);
+    lblRight_->SetFocusControl(controls_.*look->right);
     FocusIfShowing(*(controls_.*look->focus));
   }
   CleanGrid();

@@ -75,8 +75,10 @@ MortgageQualifierPage::MortgageQualifierPage(ui::Page& page, PageHost& host, Cal
 }
 
 void MortgageQualifierPage::BuildIncomeAndDebts() {
-  AddLabel(nullptr, "lblMQBorrower", "Borrower", {kRowLabelLeft, kBorrowerTop + 3, 70, 16});
-  AddLabel(nullptr, "lblMQCoBorrower", "Co-Borrower", {kRowLabelLeft, kCoBorrowerTop + 3, 70, 16});
+  auto& borrower =
+      AddLabel(nullptr, "lblMQBorrower", "Borrower", {kRowLabelLeft, kBorrowerTop + 3, 70, 16});
+  auto& coBorrower = AddLabel(nullptr, "lblMQCoBorrower", "Co-Borrower",
+                              {kRowLabelLeft, kCoBorrowerTop + 3, 70, 16});
 
   struct Column {
     const char* label;
@@ -108,16 +110,19 @@ void MortgageQualifierPage::BuildIncomeAndDebts() {
     *column.coBorrower =
         &AddField(nullptr, column.coBorrowerName, ui::FieldType::Double, masks::kMoney13,
                   {left, kCoBorrowerTop, kIncomeWidth, kFieldHeight});
-    // The column heading names the borrower's field; screen readers read it.
+    // The column heading is the borrower's field's label; screen readers say
+    // the row with it.
     label.SetFocusControl(*column.borrower);
+    (*column.borrower)->SetLabelledBy({&borrower, &label});
+    (*column.coBorrower)->SetLabelledBy({&coBorrower, &label});
     left += kIncomeStep;
   }
 }
 
 void MortgageQualifierPage::BuildRatiosAndDownPayment() {
   constexpr int kHousingLeft = 112, kDebtLeft = 164, kRatioWidth = 44;
-  AddLabel(nullptr, "lblMQQualifyingRatios", "Qualifying Ratios",
-           {kRowLabelLeft, kQualifyingTop + 3, 100, 16});
+  auto& qualifying = AddLabel(nullptr, "lblMQQualifyingRatios", "Qualifying Ratios",
+                              {kRowLabelLeft, kQualifyingTop + 3, 100, 16});
   auto& yourRatios = AddLabel(nullptr, "lblMQYourRatios", "Your Ratios",
                               {kRowLabelLeft, kYourRatiosTop + 3, 100, 16});
 
@@ -134,6 +139,13 @@ void MortgageQualifierPage::BuildRatiosAndDownPayment() {
       &AddField(nullptr, "edtCalculatedDebtRatio", ui::FieldType::Double, masks::kTwoDigits,
                 {kDebtLeft, kYourRatiosTop, kRatioWidth, kFieldHeight});
   yourRatios.SetFocusControl(edtCalculatedHousingRatio_);
+  // Each ratio is read with its row and its column.
+  ui::Control* housing = edtHousingRatio_->LabelledBy().front();
+  ui::Control* debt = edtDebtRatio_->LabelledBy().front();
+  edtHousingRatio_->SetLabelledBy({&qualifying, housing});
+  edtDebtRatio_->SetLabelledBy({&qualifying, debt});
+  edtCalculatedHousingRatio_->SetLabelledBy({&yourRatios, housing});
+  edtCalculatedDebtRatio_->SetLabelledBy({&yourRatios, debt});
 
   edtMQDownPayment_ =
       &AddField(nullptr, "edtMQDownPayment", ui::FieldType::Double, masks::kMoney13,
@@ -176,6 +188,8 @@ void MortgageQualifierPage::BuildCaseRows() {
       top += kCaseStep;
     }
     label.SetFocusControl(rows_[0].*column.field);
+    // The heading captions its whole column.
+    for (CaseRow& row : rows_) (row.*column.field)->SetLabelledBy({&label});
   }
 }
 

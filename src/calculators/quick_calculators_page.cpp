@@ -33,6 +33,7 @@ QuickCalculatorsPage::QuickCalculatorsPage(ui::Page& page, PageHost& host, Calcu
 
   nbkQuickCalc_ = &Form().Add<ui::Notebook>(&GetPage(), "nbkQuickCalc", /*showTabs*/ true);
   nbkQuickCalc_->SetBounds(8, 42, 571, 330);
+  nbkQuickCalc_->SetCaption("Quick Calculators");  // what a screen reader calls its tab row
   nbkQuickCalc_->SetTabStop(true);
   nbkQuickCalc_->OnTabClick = [this](ui::Component& s) { nbkQuickCalcTabClick(s); };
   BuildSolverTab(nbkQuickCalc_->AddPage("tabMissingLoanVariables", "Missing Loan Variables"));
@@ -79,6 +80,11 @@ void QuickCalculatorsPage::BuildSolverTab(ui::Page& tab) {
   edtIR_ = &AddField(&tab, "edtIR", ui::FieldType::Double, masks::kPercent, {184, 86, 130, 21});
   edtPMT_ = &AddField(&tab, "edtPMT", ui::FieldType::Double, masks::kMoney17, {184, 120, 130, 21});
   edtN_ = &AddField(&tab, "edtN", ui::FieldType::Int16, masks::kCount, {184, 154, 130, 21});
+  // The choice buttons caption the four fields.
+  edtLA_->SetLabelledBy({btnCalcLA_});
+  edtIR_->SetLabelledBy({btnCalcIR_});
+  edtPMT_->SetLabelledBy({btnCalcPMT_});
+  edtN_->SetLabelledBy({btnCalcN_});
   ShowSolverFieldsAsEntries();
 
   btnCalcQuickCalc_ = &AddButton(&tab, "btnCalcQuickCalc", "Calculate", {184, 200, 130, 25});

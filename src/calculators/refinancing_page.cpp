@@ -187,10 +187,14 @@ void RefinancingPage::BuildFeePanel() {
     top += kItemPitch;
   }
 
-  AddLabel(pnlClosingCosts_, "lblClosingCostsHeading", "Closing Costs", {290, kItemTop, 120, 16})
-      .SetFont(kBold);
+  auto& heading = AddLabel(pnlClosingCosts_, "lblClosingCostsHeading", "Closing Costs",
+                           {290, kItemTop, 120, 16});
+  heading.SetFont(kBold);
   edtClosingFees_ = &AddField(pnlClosingCosts_, "edtClosingFees", ui::FieldType::Double,
                               masks::kMoney10, {290, kItemTop + 18, 110, 21});
+  // The heading names the total under it and the picture button that opens this panel.
+  edtClosingFees_->SetLabelledBy({&heading});
+  btnCalcFees_->SetLabelledBy({&heading});
   edtClosingFees_->SetLockedLook(true);
   edtClosingFees_->OnExit = [this](ui::Component& s) { CalcRefi(s); };
 

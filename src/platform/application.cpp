@@ -47,6 +47,11 @@ void Application::PopExceptionHandler() {
   saved_.pop_back();
 }
 
+void Application::SetHintPause(int milliseconds) {
+  hintPause_ = milliseconds;
+  if (OnHintPauseChanged) OnHintPauseChanged(milliseconds);
+}
+
 void Application::SetCurrentHint(const std::string& hint) {
   if (hint == hint_) return;
   hint_ = hint;

@@ -30,8 +30,10 @@ class Application {
   std::string ExeFolder() const;
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(std::string file) { helpFile_ = std::move(file); }
+  // The delay before a control's hint pops up.
   int HintPause() const { return hintPause_; }
-  void SetHintPause(int milliseconds) { hintPause_ = milliseconds; }
+  void SetHintPause(int milliseconds);
+  std::function<void(int milliseconds)> OnHintPauseChanged;
 
   // Runs an event's work; an error escaping it goes to the exception handler
   // and the event is abandoned. Nothing escapes the dispatcher.

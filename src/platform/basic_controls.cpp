@@ -9,6 +9,14 @@ Label::Label(Form& form, Control* parent, std::string name, std::string caption,
   SetCaption(std::move(caption));
 }
 
+void Label::SetFocusControl(Control* control) {
+  if (focusControl_ == control) return;
+  if (focusControl_ && focusControl_->LabelledBy() == std::vector<Control*>{this})
+    focusControl_->SetLabelledBy({});
+  focusControl_ = control;
+  if (control) control->SetLabelledBy({this});
+}
+
 std::string Memo::Text() const {
   return JoinLines(lines_, "\n");
 }

@@ -33,7 +33,7 @@ class Label : public Control {
   void SetWordWrap(bool wrap) { wordWrap_ = wrap; }
   // The control whose caption this label is (screen readers name the field by it).
   Control* FocusControl() const { return focusControl_; }
-  void SetFocusControl(Control* control) { focusControl_ = control; }
+  void SetFocusControl(Control* control);
   // Link labels: the address they open.
   const std::string& Url() const { return url_; }
   void SetUrl(std::string url) { url_ = std::move(url); }

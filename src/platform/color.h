@@ -18,6 +18,8 @@ enum class Color : std::uint8_t {
   Red,
   Gray,
   Navy,
+  Blue,
+  Silver,
 };
 
 }  // namespace plenivar::ui

@@ -30,6 +30,12 @@ void Control::SetCaption(std::string caption) {
   Changed(Property::Caption);
 }
 
+void Control::SetLabelledBy(std::vector<Control*> labels) {
+  if (labelledBy_ == labels) return;
+  labelledBy_ = std::move(labels);
+  Changed(Property::Caption);
+}
+
 void Control::SetHint(std::string hint) {
   if (hint_ == hint) return;
   hint_ = std::move(hint);

@@ -127,6 +127,12 @@ class Control : public Component {
   void SetLeft(int left);
   void SetTop(int top);
 
+  // The controls whose captions name this one for screen readers, read in
+  // order: its label, a row and a column heading, or where the layout has no
+  // label the control that stands for one (a choice button).
+  const std::vector<Control*>& LabelledBy() const { return labelledBy_; }
+  void SetLabelledBy(std::vector<Control*> labels);
+
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int context) { helpContext_ = context; }
 
@@ -144,6 +150,7 @@ class Control : public Component {
  private:
   Form& form_;
   Control* parent_;
+  std::vector<Control*> labelledBy_;
   std::vector<Control*> children_;
   ControlKind kind_;
   std::string caption_;

@@ -79,6 +79,9 @@ class Form : public Control {
   int ClientHeight() const { return Bounds().height; }
   FormBorder Border() const { return border_; }
   void SetBorder(FormBorder border) { border_ = border; }
+  // Whether the title bar carries the system menu and the close box.
+  bool BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(bool shown) { borderIcons_ = shown; }
   bool StayOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool onTop) { stayOnTop_ = onTop; }
   Menu* MainMenu() const { return mainMenu_; }
@@ -146,6 +149,7 @@ class Form : public Control {
   bool closed_ = false;
   bool stayOnTop_ = false;
   FormBorder border_ = FormBorder::Single;
+  bool borderIcons_ = true;
   Menu* mainMenu_ = nullptr;
   Menu* popupMenu_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include "platform/notebook.h"
 #include "platform/picture_field.h"
 #include "platform/string_grid.h"
+#include "qt/accessible_widgets.h"
 #include "qt/control_widgets.h"
 #include "qt/form_renderer_sync_scope.h"
 #include "qt/grid_view.h"
@@ -57,6 +59,27 @@ void ApplyCursor(ui::Cursor cursor) {
   }
 }
 
+// Qt's tooltips wait as long as the kit's hint pause says.
+class HintPauseStyle : public QProxyStyle {
+ public:
+  explicit HintPauseStyle(const QString& base) : QProxyStyle(base) {}
+  int pause = 500;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return pause;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+void ApplyHintPause(int milliseconds) {
+  auto* style = dynamic_cast<HintPauseStyle*>(QApplication::style());
+  if (!style) {
+    style = new HintPauseStyle(QApplication::style()->name());
+    QApplication::setStyle(style);
+  }
+  style->pause = milliseconds;
+}
+
 Qt::WindowFlags WindowFlagsOf(const ui::Form& form, FormRenderer::Mode mode) {
   Qt::WindowFlags flags = mode == FormRenderer::Mode::Dialog ? Qt::Dialog : Qt::Window;
   switch (form.Border()) {
@@ -74,6 +97,10 @@ Qt::WindowFlags WindowFlagsOf(const ui::Form& form, FormRenderer::Mode mode) {
     case ui::FormBorder::Sizeable:
       break;
   }
+  if (!form.BorderIcons() && form.Border() != ui::FormBorder::None)
+    flags = (flags & ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)) |
+            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (form.StayOnTop()) flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }
@@ -100,6 +127,9 @@ FormRenderer::FormRenderer(ui::Form& form, Mode mode)
       menus_(std::make_unique<MenuBinder>(
           [this](ui::MenuItem& item) { RunUserEvent(&item, [&item] { item.Click(); }); },
           [this](ui::MenuItem& item) { form_.App().SetCurrentHint(item.Hint()); })) {
+  InstallAccessibleFactory();
+  ApplyHintPause(form_.App().HintPause());
+  if (!form_.App().OnHintPauseChanged) form_.App().OnHintPauseChanged = &ApplyHintPause;
   BuildWindow();
   if (!form_.App().OnCursorChanged) form_.App().OnCursorChanged = &ApplyCursor;
   form_.SetObserver(this);

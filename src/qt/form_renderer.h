@@ -11,9 +11,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -100,6 +102,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void SyncFocusPolicy(ui::Control& control);
   void SyncToolTip(ui::Control& control);
   void SyncBuddy(ui::Control& label);
+  void SyncAccessible(ui::Control& control);
+  QString AccessibleNameOf(const ui::Control& control) const;
   void SyncFocus();
   QWidget* FocusWidgetOf(ui::Control& control) const;
   void ScheduleTabOrder();
@@ -144,6 +148,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   std::unordered_map<const ui::Control*, QTabBar*> tabBars_;
   std::unordered_map<const ui::Control*, QButtonGroup*> radioItems_;
   std::unordered_map<const ui::Timer*, QTimer*> timers_;
+  // label -> the controls it names
+  std::unordered_map<const ui::Control*, std::vector<ui::Control*>> labelled_;
   QHash<const QObject*, ui::Control*> controls_;
   int syncing_ = 0;
   int dispatching_ = 0;

@@ -127,6 +127,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
   switch (property) {
     case ui::Property::Caption:
       SyncCaption(control);
+      SyncAccessible(control);
       break;
     case ui::Property::Text:
       if (control.Kind() == ui::ControlKind::PictureField) {
@@ -181,6 +182,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       break;
     case ui::Property::Hint:
       SyncToolTip(control);
+      SyncAccessible(control);
       break;
     case ui::Property::Items:
       if (control.Kind() == ui::ControlKind::Notebook) {

@@ -119,17 +119,22 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       }
       auto* tool = new QToolButton(parent);
       tool->setFocusPolicy(Qt::NoFocus);
-      if (button.Style() == ui::ButtonStyle::Picture) {
+      tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      if (!button.Picture().empty()) {
+        // A bar button: a flat picture that raises under the pointer.
         tool->setAutoRaise(true);
         tool->setIcon(PictureIcon(button.Picture()));
         tool->setIconSize(QSize(16, 16));
-        tool->setToolButtonStyle(tool->icon().isNull() ? Qt::ToolButtonTextOnly
-                                                       : Qt::ToolButtonIconOnly);
+        if (!tool->icon().isNull()) tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+      }
+      if (button.Style() == ui::ButtonStyle::Picture) {
         QObject::connect(tool, &QToolButton::clicked, this,
                          [this, &button] { RunUserEvent(&button, [&button] { button.Click(); }); });
       } else {
         tool->setPopupMode(QToolButton::InstantPopup);
-        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // A picture that drops a menu has no room for the menu arrow.
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+          tool->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
         if (ui::Menu* drop = button.DropDownMenu()) tool->setMenu(menus_->PopupOf(*drop, window_));
       }
       return tool;

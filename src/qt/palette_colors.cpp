@@ -53,6 +53,10 @@ QColor ResolveColor(ui::Color color, const QPalette& palette) {
       return QColor(128, 128, 128);
     case ui::Color::Navy:
       return QColor(0, 0, 128);
+    case ui::Color::Blue:
+      return QColor(0, 0, 255);
+    case ui::Color::Silver:
+      return QColor(192, 192, 192);
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include "qt/picture_field_edit.h"
 
+#include <QFocusEvent>
+
 #include "platform/regional_settings.h"
 #include "qt/qt_text.h"
 
@@ -40,8 +42,18 @@ void PictureFieldEdit::SyncText() {
   QString text = ToQString(field_.Text());
   // QLineEdit cuts a set text to maxLength: let a too-wide value through whole.
   setMaxLength(std::max(field_.Mask().MaxLength(), static_cast<int>(text.size())));
-  if (this->text() != text) setText(text);
+  if (this->text() != text) {
+    setText(text);
+    if (!hasFocus()) setCursorPosition(0);
+  }
   accepted_ = this->text();
+}
+
+void PictureFieldEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A menu or another window only borrows the focus: the caret stays.
+  if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    setCursorPosition(0);
 }
 
 }  // namespace plenivar::qt

@@ -31,9 +31,13 @@ class PictureFieldEdit : public QLineEdit {
   PictureFieldEdit(ui::PictureField& field, QWidget* parent);
   ui::PictureField& Field() const { return field_; }
   // Shows the field's text; a value wider than the mask is still shown whole.
+  // Away from the focus a value wider than the box shows its leading part.
   void SyncText();
   // The text before the edit being checked.
   const QString& AcceptedText() const { return accepted_; }
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   ui::PictureField& field_;

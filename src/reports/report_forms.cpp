@@ -126,7 +126,7 @@ TQRAmortization::TQRAmortization(ReportPrinter& printer, const ui::Form& mainFor
   for (const Pair& pair :
        {Pair{"Loan Amount:", "lblMortgageAmt", 22, 52}, Pair{"Interest Rate:", "lblIRate", 75, 95},
         Pair{"Number of Payments:", "lblNumPmts", 129, 142},
-        Pair{"Payment Amount:", "lblPaymentAmt", 168, kWidth}}) {
+        Pair{"Payment Amount:", "lblPaymentAmt", 166.5, kWidth}}) {
     Fixed(header, pair.caption, {left, y + 0.4, pair.split - left, h}, Px(11), TextAlign::Right);
     header.AddLabel(pair.value, {}, {pair.split + 1, y, pair.right - pair.split - 1, h},
                     Px(13, true));
@@ -199,8 +199,9 @@ TQRPaymentChart::TQRPaymentChart(ReportPrinter& printer, const ui::Form& mainFor
   const double box = kWidth / 8;
   for (int i = 0; i < 8; ++i) {
     detail.AddFrame({i * box, 0, box, PixelsToMm(24)});
-    detail.AddLabel("lblColumn" + std::to_string(i + 1), {}, {i * box, 1.5, box, LineMm(12)},
-                    Px(12), TextAlign::Center);
+    // 10 px: a box holds the widest amount the table shows (" $9,999,999,999.99").
+    detail.AddLabel("lblColumn" + std::to_string(i + 1), {}, {i * box, 1.9, box, LineMm(10)},
+                    Px(10), TextAlign::Center);
   }
   OnNeedData = [this](Report& report, bool& more) { RepNeedData(report, more); };
 }
@@ -345,9 +346,9 @@ TQRGoodFaith::TQRGoodFaith(ReportPrinter& printer)
       {Bold, "TOTAL BUYER PAID FUNDS TO CLOSE", "lblBuyerPaidTotal"},
   };
   constexpr double kLeft = 70;
-  constexpr double kSplit = 128;
-  constexpr double kValueRight = 162;
-  constexpr double kBeside = 165;
+  constexpr double kSplit = 132.5;
+  constexpr double kValueRight = 166.5;
+  constexpr double kBeside = 169.5;
   const double h = LineMm(12);
   double y = 2;
   for (const Entry& entry : entries) {
@@ -359,10 +360,12 @@ TQRGoodFaith::TQRGoodFaith(ReportPrinter& printer)
     }
     const bool bold = entry.kind == Bold;
     const std::string value = entry.value;
+    // The down payment's percent sits between its caption and its value.
+    const double captionWidth = kSplit - kLeft - (value == "lblPQDownPayment" ? 16 : 2);
     if (entry.captionLabel)
-      body.AddLabel(entry.captionLabel, {}, {kLeft, y, kSplit - kLeft - 16, h}, Px(12));
+      body.AddLabel(entry.captionLabel, {}, {kLeft, y, captionWidth, h}, Px(12));
     else
-      Fixed(body, entry.caption, {kLeft, y, kSplit - kLeft - 16, h}, Px(12, bold));
+      Fixed(body, entry.caption, {kLeft, y, captionWidth, h}, Px(12, bold));
     if (value == "lblPQDownPayment")
       body.AddLabel("lblPQDownPaymentPercent", {}, {kSplit - 16, y, 16, h}, Px(12),
                     TextAlign::Right);

@@ -98,8 +98,8 @@ void TfrmPrefs::BuildControls() {
   pmi.SetCaption(" PMI Premiums: ");
   pmi.SetBounds(224, 66, 208, 140);
   label(&pmi, "lblP_LTV", "LTV", {8, 20, 54, 16});
-  label(&pmi, "lblP_30YearTerm", "30 Year Term", {64, 20, 66, 16});
-  label(&pmi, "lblP_15YearTerm", "15 Year Term", {136, 20, 66, 16});
+  ui::Label* terms[] = {&label(&pmi, "lblP_30YearTerm", "30 Year Term", {64, 20, 66, 16}),
+                        &label(&pmi, "lblP_15YearTerm", "15 Year Term", {136, 20, 66, 16})};
   ui::Label* rows[4];
   for (int row = 0; row < 4; ++row)
     rows[row] = &label(&pmi, std::string("lblP_") + kPmiBands[row], kPmiRows[row],
@@ -108,9 +108,12 @@ void TfrmPrefs::BuildControls() {
   for (int column = 0; column < 2; ++column) {
     for (int row = 0; row < 4; ++row) {
       const std::string name = std::string("edtP_") + (column == 0 ? "30" : "15") + kPmiBands[row];
-      pmiFields_[static_cast<std::size_t>(column * 4 + row)] =
-          &field(&pmi, name, ui::FieldType::Double, masks::kRatio,
-                 {64 + 72 * column, 38 + 24 * row, 60, 21}, column == 0 ? rows[row] : nullptr);
+      auto& rate =
+          field(&pmi, name, ui::FieldType::Double, masks::kRatio,
+                {64 + 72 * column, 38 + 24 * row, 60, 21}, column == 0 ? rows[row] : nullptr);
+      // A rate is read with its row and its column.
+      rate.SetLabelledBy({rows[row], terms[column]});
+      pmiFields_[static_cast<std::size_t>(column * 4 + row)] = &rate;
     }
   }
 

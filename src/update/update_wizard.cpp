@@ -10,14 +10,14 @@ namespace plenivar {
 
 namespace {
 
-// The kit's nearest colours: navy for the blue text, grey for the silver.
-constexpr ui::Color kBlue = ui::Color::Navy;
-constexpr ui::Color kSilver = ui::Color::Gray;
+constexpr ui::Color kBlue = ui::Color::Blue;
+constexpr ui::Color kSilver = ui::Color::Silver;
 constexpr const char* kUnknown = "Status Unknown";
-constexpr int kCaptionLeft = 10;
-constexpr int kCaptionWidth = 130;
+// Right-aligned captions end at 140; the values start at 142.
+constexpr int kCaptionLeft = 4;
+constexpr int kCaptionWidth = 136;
 constexpr int kValueLeft = 142;
-constexpr int kValueWidth = 94;
+constexpr int kValueWidth = 104;
 
 ui::Font Bold(ui::Font font) {
   font.bold = true;
@@ -59,6 +59,7 @@ TfrmUpdate::TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo)
       webFileInfo_(webFileInfo) {
   SetCaption("Quellstone Software's Update Wizard");
   SetBorder(ui::FormBorder::Dialog);
+  SetBorderIcons(false);
   SetBounds(0, 0, 411, 220);
   ui::Font font;
   font.pixelSize = 11;
@@ -82,7 +83,7 @@ TfrmUpdate::TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo)
   AddCaption("lblURLCaption", "Download URL:", 165).Hide();
   lblReadMe.Hide();
   lblURL.Hide();
-  Add<ui::Image>(&pnlInfo, "imgUpdate", "program").SetBounds(238, 25, 144, 155);
+  Add<ui::Image>(&pnlInfo, "imgUpdate", "program").SetBounds(246, 25, 144, 155);
 
   const struct {
     ui::Button& button;

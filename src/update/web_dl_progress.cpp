@@ -30,6 +30,7 @@ TWebDlProgress::TWebDlProgress(ui::Application& app)
   pbarProgress.SetBounds(36, 40, 200, 14);
   pbarProgress.SetRange(0, 100);
   pbarProgress.SetTabOrder(0);
+  pbarProgress.SetLabelledBy({&lblDownloading});
   btnCancel.SetBounds(102, 94, 68, 22);
   btnCancel.SetTabStop(true);
   btnCancel.SetTabOrder(1);

@@ -159,19 +159,21 @@ TEST_F(LoanSpreadTest, ControlsCarryTheirCaptionsMasksAndItems) {
     EXPECT_EQ(Field(name).Mask().MaxLength(), length);
     EXPECT_EQ(Field(name).Type(), type);
   }
-  // Each field is named by its label.
+  // Each field is named by its label, each step group by the heading over its slot.
   std::vector<std::pair<std::string, bool>> captions;
   for (const auto& control : form.Controls())
     if (auto* label = dynamic_cast<ui::Label*>(control.get()); label && label->FocusControl())
       captions.emplace_back(label->FocusControl()->Name() + "=" + label->Caption(),
                             label->GetFont().bold);
-  EXPECT_EQ(captions,
-            (std::vector<std::pair<std::string, bool>>{{"edtLoan=Loan", false},
-                                                       {"edtInterest=Rate", false},
-                                                       {"edtTerm=Months", false},
-                                                       {"edtPayment=Payment", false},
-                                                       {"edtTotalPaid=Total Amount Paid", true},
-                                                       {"edtInterestPaid=Interest Paid", true}}));
+  EXPECT_EQ(captions, (std::vector<std::pair<std::string, bool>>{
+                          {"edtLoan=Loan", false},
+                          {"edtInterest=Rate", false},
+                          {"edtTerm=Months", false},
+                          {"edtPayment=Payment", false},
+                          {"edtTotalPaid=Total Amount Paid", true},
+                          {"edtInterestPaid=Interest Paid", true},
+                          {"rgLoan=Loan Amount Increment:", false},
+                          {"rgInterest=Interest Rate Increment:", false}}));
 
   EXPECT_EQ(ls().rgCalculate().Caption(), "Calculate:");
   EXPECT_EQ(ls().rgCalculate().Items(),

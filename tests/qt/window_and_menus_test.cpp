@@ -1,11 +1,13 @@
 // What the window shows: its frame and geometry, captions and buddies, hints,
 // and the kit's menus as Qt menus.
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <initializer_list>
 
 #include "test_window.h"
@@ -89,6 +91,55 @@ TEST_F(WindowAndMenus, HintsReachTheApplicationOnEnterAndTooltipsShowTheShortPar
 
   emit Action(*mnuFileOpen)->hovered();
   EXPECT_EQ(app.CurrentHint(), "Open a document");
+}
+
+TEST_F(WindowAndMenus, APictureButtonSaysItsHintsShortPartAndDescribesItWithTheLongPart) {
+  QAccessibleInterface* open = QAccessible::queryAccessibleInterface(Widget(*btnOpen));
+  EXPECT_EQ(open->text(QAccessible::Name).toStdString(), "Open");
+  EXPECT_EQ(open->text(QAccessible::Description).toStdString(), "Open a document");
+  btnOpen->SetHint("Save|Save the document");
+  EXPECT_EQ(open->text(QAccessible::Name).toStdString(), "Save");
+  // A label renamed renames the field it captions.
+  lblPrice->SetCaption("&Cost:");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget(*edtPrice))
+                ->text(QAccessible::Name)
+                .toStdString(),
+            "Cost:");
+}
+
+TEST_F(WindowAndMenus, TooltipsWaitForTheHintPause) {
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), app.HintPause());
+  app.SetHintPause(900);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 900);
+  app.SetHintPause(500);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+// Away from the focus a value too wide for its box shows its first digits.
+TEST_F(WindowAndMenus, AValueTooWideForItsBoxShowsItsLeadingPartUnlessFocused) {
+  edtPrice->SetBounds(100, 10, 60, 21);
+  auto* price = qobject_cast<QLineEdit*>(Widget(*edtPrice));
+  // Where the caret is drawn, once the line edit has scrolled its text.
+  auto caretLeft = [price] {
+    QTest::qWait(10);
+    price->grab();
+    return price->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  };
+  QTest::mouseClick(Widget(*edtRate), Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), Widget(*edtRate));
+  edtPrice->SetAsFloat(123456789.5);
+  ASSERT_GT(price->fontMetrics().horizontalAdvance(price->text()), price->width());
+  EXPECT_EQ(price->cursorPosition(), 0);
+  EXPECT_LT(caretLeft(), 8) << "the leading digits are in view";
+
+  // The user goes into the field, to its end, and leaves by Tab.
+  QTest::mouseClick(price, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  EXPECT_GT(caretLeft(), 30) << "while typing the caret's end is in view";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), price);
+  EXPECT_EQ(price->cursorPosition(), 0);
+  EXPECT_LT(caretLeft(), 8);
 }
 
 // The bounding box of the pixels that differ from the top-left corner's colour.

@@ -95,7 +95,7 @@ TEST_F(UpdateWizardTest, ShowsWhatTheCheckFound) {
     EXPECT_EQ(wizard.lblUpdateStatus.Caption(), c.status);
     EXPECT_EQ(wizard.lblUpdateStatus.FontColor(), ui::Color::Red);
     EXPECT_EQ(wizard.lblVersion.Caption(), c.version);
-    EXPECT_EQ(wizard.lblVersion.FontColor(), ui::Color::Navy);
+    EXPECT_EQ(wizard.lblVersion.FontColor(), ui::Color::Blue);
     EXPECT_EQ(wizard.lblDate.Caption(), "September 19, 2000");
     EXPECT_EQ(wizard.lblURL.Caption(), "http://www.quellstone.example/dl/plvr107.exe");
     EXPECT_EQ(wizard.lblReadMe.Caption(), "http://www.quellstone.example/readme.txt");
@@ -113,7 +113,7 @@ TEST_F(UpdateWizardTest, AFailedCheckKeepsEverythingUnknownAndSaysWhy) {
   EXPECT_EQ(services.messages[0].text, "Get Info failed due to:\r\nHost not found");
   EXPECT_EQ(wizard.lblUpdateStatus.Caption(), "Update Status:  Unknown");
   EXPECT_EQ(wizard.lblVersion.Caption(), "Status Unknown");
-  EXPECT_EQ(wizard.lblVersion.FontColor(), ui::Color::Gray);
+  EXPECT_EQ(wizard.lblVersion.FontColor(), ui::Color::Silver);
   EXPECT_FALSE(wizard.btnRetrieveUpdate.Visible());
   EXPECT_EQ(app.GetCursor(), ui::Cursor::Default);
 }

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "qt/control_widgets.h"
+#include "support/unreachable_server.h"
 #include "window_fixture.h"
 
 namespace plenivar::testing {
@@ -53,6 +54,67 @@ TEST_F(WindowTest, TheStatusBarShowsTheHintUnderThePointer) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(open, &leave);
   EXPECT_EQ(status->text(), QString());
+}
+
+TEST_F(WindowTest, EveryBarButtonIsAFlatPictureOf25By25) {
+  for (const char* name : {"btnOpen", "btnSave", "btnPrint", "btnReset", "btnPopupCalculator",
+                           "btnUpdate", "btnHelp", "btnExit"}) {
+    auto* button = Widget<QToolButton>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size(), QSize(25, 25)) << name;
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+    EXPECT_TRUE(button->autoRaise()) << name;
+  }
+  // The reset button still drops its menu down.
+  auto* reset = Widget<QToolButton>("btnReset");
+  EXPECT_EQ(reset->popupMode(), QToolButton::InstantPopup);
+  EXPECT_NE(reset->menu(), nullptr);
+}
+
+TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
+  struct Way {
+    const char* form;
+    std::function<void()> open;
+  };
+  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  const Way ways[] = {
+      {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
+      {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
+      {"frmUpdate", [&] { ClickWidget("btnUpdate"); }},
+  };
+  QColor developer, serverVersion;
+  for (const Way& way : ways) {
+    WhileShown(way.form, way.open, [&](QWidget* shown) {
+      const Qt::WindowFlags flags = shown->windowFlags();
+      EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << way.form;
+      EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << way.form;
+      EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << way.form;
+      if (auto* label = shown->findChild<QLabel*>("lblDeveloper"))
+        developer = label->palette().color(QPalette::WindowText);
+      if (auto* label = shown->findChild<QLabel*>("lblVersion"))
+        serverVersion = label->palette().color(QPalette::WindowText);
+    });
+  }
+  // The wizard's own values are blue, the server's not yet known ones silver.
+  EXPECT_EQ(developer, QColor(0, 0, 255));
+  EXPECT_EQ(serverVersion, QColor(192, 192, 192));
+}
+
+// The small windows as they open, for a person to look at.
+TEST_F(WindowTest, ScreenshotsOfTheDialogs) {
+  QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
+      {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
+      {"frmUpdate", [&] { ClickWidget("btnUpdate"); }},
+  };
+  for (const auto& [form, open] : ways) {
+    const QString file = QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") + form + ".png";
+    WhileShown(form, open, [&](QWidget* shown) { EXPECT_TRUE(shown->grab().save(file)); });
+    EXPECT_GT(QFileInfo(file).size(), 1000) << form;
+  }
 }
 
 TEST_F(WindowTest, ScreenshotsOfTheWindowAndTheMenuPage) {

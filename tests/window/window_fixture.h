@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/program.h"
 #include "modal_watchdog.h"
@@ -44,6 +46,25 @@ class WindowTest : public ::testing::Test {
     QTest::qWait(1);
   }
   TfrmMain& main() const { return program.MainWindow(); }
+  // Opens a modal form the way a person does (`open`) and, while it is up,
+  // runs `check` on its window; the form is then closed.
+  void WhileShown(const std::string& formName, const std::function<void()>& open,
+                  const std::function<void(QWidget*)>& check) {
+    bool seen = false;
+    services.onModal = [&](ui::Form& form) {
+      qt::FormRenderer shown(form);
+      shown.Show();
+      QTest::qWait(5);
+      if (form.Name() == formName) {
+        seen = true;
+        check(shown.Window());
+      }
+      if (!form.IsClosed()) form.Close();
+    };
+    open();
+    services.onModal = nullptr;
+    EXPECT_TRUE(seen) << formName;
+  }
 
   // Keys as a person presses them: to whatever widget holds the focus.
   static QWidget* Focus() { return QApplication::focusWidget(); }

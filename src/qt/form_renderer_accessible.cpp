@@ -1,0 +1,83 @@
+// The names, descriptions and roles screen readers read, taken from what the
+// kit already knows: a control's label (or the control that stands for it),
+// its caption, its hint.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/application.h"
+#include "qt/accessible_widgets.h"
+#include "qt/form_renderer.h"
+
+namespace plenivar::qt {
+
+namespace {
+
+// Controls that carry a caption of their own say it; the others have the
+// caption of their label, or their hint's short part.
+bool SaysOwnCaption(ui::ControlKind kind) {
+  switch (kind) {
+    case ui::ControlKind::Button:
+    case ui::ControlKind::CheckBox:
+    case ui::ControlKind::RadioButton:
+    case ui::ControlKind::RadioGroup:
+    case ui::ControlKind::StringGrid:
+    case ui::ControlKind::Notebook:
+    case ui::ControlKind::PagePreview:
+    case ui::ControlKind::ProgressBar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString FormRenderer::AccessibleNameOf(const ui::Control& control) const {
+  QStringList labels;
+  for (const ui::Control* label : control.LabelledBy())
+    if (QString caption = SpokenText(label->Caption()); !caption.isEmpty()) labels << caption;
+  if (!labels.isEmpty()) return labels.join(u' ');
+  if (SaysOwnCaption(control.Kind())) {
+    const QString caption = SpokenText(control.Caption());
+    if (!caption.isEmpty()) return caption;
+  }
+  return SpokenText(ui::Application::ShortHint(control.Hint()));
+}
+
+void FormRenderer::SyncAccessible(ui::Control& control) {
+  if (&control == &form_) return;
+  if (QWidget* widget = WidgetOf(control); widget && control.Kind() != ui::ControlKind::Label &&
+                                           control.Kind() != ui::ControlKind::Page &&
+                                           control.Kind() != ui::ControlKind::Panel) {
+    const QString name = AccessibleNameOf(control);
+    const QString description = SpokenText(ui::Application::LongHint(control.Hint()));
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+    // A notebook's tab row is the part of it a person reaches.
+    if (auto it = tabBars_.find(&control); it != tabBars_.end()) {
+      it->second->setAccessibleName(name);
+      it->second->setAccessibleDescription(description);
+    }
+    // The text part of an editable combo box is the same field to a reader.
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
+      combo->lineEdit()->setAccessibleName(name);
+      combo->lineEdit()->setAccessibleDescription(description);
+    }
+    for (ui::Control* label : control.LabelledBy()) {
+      auto& named = labelled_[label];
+      if (std::find(named.begin(), named.end(), &control) == named.end()) named.push_back(&control);
+    }
+  }
+  // The controls this one names follow its caption.
+  if (auto it = labelled_.find(&control); it != labelled_.end())
+    for (ui::Control* named : it->second) {
+      const auto& labels = named->LabelledBy();
+      if (std::find(labels.begin(), labels.end(), &control) != labels.end()) SyncAccessible(*named);
+    }
+}
+
+}  // namespace plenivar::qt

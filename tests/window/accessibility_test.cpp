@@ -1,0 +1,274 @@
+// What a screen reader is told about every window the program shows, read
+// through Qt's accessibility interface of the real widgets.
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "app/main_window.h"
+#include "qt/form_renderer.h"
+#include "support/unreachable_server.h"
+#include "update/web_dl_progress.h"
+#include "window_fixture.h"
+
+namespace plenivar::testing {
+namespace {
+
+bool MattersToAReader(QAccessibleInterface& iface) {
+  switch (iface.role()) {
+    case QAccessible::ScrollBar:
+      return false;  // part of its view, which carries the name
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::Table:
+    case QAccessible::ProgressBar:
+    case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+      return true;
+    default:
+      return iface.state().focusable || iface.valueInterface();
+  }
+}
+
+// The visible controls a person can reach or read that have no name.
+QStringList Nameless(QWidget* window) {
+  QStringList found;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window) || widget->isWindow()) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !MattersToAReader(*iface)) continue;
+    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+      found << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    if (qobject_cast<QTabBar*>(widget))
+      for (int i = 0; i < iface->childCount(); ++i)
+        if (iface->child(i)->text(QAccessible::Name).trimmed().isEmpty())
+          found << widget->objectName() + " tab " + QString::number(i);
+  }
+  return found;
+}
+
+// Every object of the window's accessible tree that says it has the focus.
+void CollectFocusClaims(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& claims) {
+  if (!iface) return;
+  if (iface->state().focused) claims.push_back(iface);
+  if (iface->role() == QAccessible::Table) return;  // its cells follow the table's own focus
+  for (int i = 0; i < iface->childCount(); ++i) CollectFocusClaims(iface->child(i), claims);
+}
+
+QString Describe(QAccessibleInterface* iface) {
+  return (iface->object() ? iface->object()->objectName() : QString()) + "/" +
+         iface->text(QAccessible::Name);
+}
+
+// Names, and that only the focused control (and its current item, a tab of a
+// focused tab row) says it has the focus.
+void ExpectReadable(QWidget* window, const QString& where) {
+  EXPECT_EQ(Nameless(window).join(", ").toStdString(), "") << where.toStdString();
+  std::vector<QAccessibleInterface*> claims;
+  CollectFocusClaims(QAccessible::queryAccessibleInterface(window), claims);
+  QAccessibleInterface* focus =
+      QApplication::focusWidget()
+          ? QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+          : nullptr;
+  for (QAccessibleInterface* claim : claims) {
+    QAccessibleInterface* up = claim;
+    while (up && up != focus) up = up->parent();
+    EXPECT_TRUE(focus && up == focus)
+        << where.toStdString() << ": " << Describe(claim).toStdString() << " says it has the focus";
+  }
+}
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  QAccessibleInterface* Iface(const char* name) const {
+    return QAccessible::queryAccessibleInterface(Widget(name));
+  }
+  void Go(const char* suffix) {
+    QAction* way = window()->findChild<QAction*>(QStringLiteral("mnuPopCalcs") + suffix);
+    ASSERT_NE(way, nullptr) << suffix;
+    way->trigger();
+    QTest::qWait(1);
+  }
+  void ClickTab(const char* bar, int index) {
+    auto* tabs = Widget<QTabBar>(bar);
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QTest::qWait(1);
+  }
+  void ExpectModalReadable(const std::function<void()>& open, const char* formName) {
+    WhileShown(formName, open, [&](QWidget* window) { ExpectReadable(window, formName); });
+  }
+};
+
+TEST_F(AccessibilityTest, EveryPageAndPanelOfTheMainWindowNamesItsControls) {
+  ExpectReadable(window(), "Menu");
+  for (const char* page : {"QC", "MQ", "LSC", "Amort", "ECC", "RC", "RVB", "BW", "PPC", "HSP"}) {
+    Go(page);
+    ExpectReadable(window(), page);
+  }
+  Go("QC");
+  ClickTab("nbkQuickCalcTabs", 1);
+  ExpectReadable(window(), "QC, second tab");
+  ClickTab("nbkQuickCalcTabs", 0);
+  ClickWidget("btnCalcLA");
+  ExpectReadable(window(), "QC solving for the loan amount");
+
+  Go("LSC");
+  for (int mode = 1; mode < 4; ++mode) {
+    ClickWidget(("rgCalculate_" + std::to_string(mode)).c_str());
+    ExpectReadable(window(), "LS mode " + QString::number(mode));
+  }
+  Go("ECC");
+  for (const char* opener : {"btnCalcClosing", "btnCalcEscrows"}) {
+    ClickWidget(opener);
+    ExpectReadable(window(), opener);
+  }
+  Go("RC");
+  ClickWidget("btnCalcFees");
+  ExpectReadable(window(), "RC closing costs");
+  Go("Amort");
+  window()->findChild<QAction*>("mnuResetSamples")->trigger();
+  QTest::qWait(1);
+  ClickWidget("btnAddExtra");
+  ASSERT_TRUE(Widget("PnlAddExtra")->isVisible());
+  ExpectReadable(window(), "Amort extra principal");
+}
+
+TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {
+  struct Named {
+    const char* page;
+    const char* control;
+    const char* name;
+    const char* description;
+  };
+  const Named cases[] = {
+      {"QC", "edtLA", "Loan Amount", ""},
+      {"QC", "edtIR", "Interest Rate", ""},
+      {"QC", "edtPMT", "Payment (P&I)", ""},
+      {"QC", "edtN", "Number Payments", ""},
+      {"QC", "btnCalcLA", "Loan Amount", "Click to calculate loan amount"},
+      {"QC", "btnCalcQuickCalc", "Calculate", "Click to calculate results ..."},
+      {"QC", "btnOpen", "Open ...", "Open ..."},
+      {"QC", "btnPrint", "Display Print Preview ...", "Display Print Preview ..."},
+      {"QC", "btnReset", "Reset values", "Reset values"},
+      {"QC", "btnCalculators", "Calculator Menu", "Display Calculator Menu ..."},
+      {"MQ", "edtIncome1", "Borrower Monthly Income", ""},
+      {"MQ", "edtIncome2", "Co-Borrower Monthly Income", ""},
+      {"MQ", "edtCalculatedDebtRatio", "Your Ratios Debt", ""},
+      {"MQ", "edtMQLoan3", "Loan Amount", ""},
+      {"LSC", "edtLoan", "Loan", ""},
+      {"LSC", "edtTotalPaid", "Total Amount Paid", ""},
+      {"LSC", "grdLS", "Loan spread table", ""},
+      {"LSC", "rgCalculate", "Calculate:", ""},
+      {"LSC", "rgLoan", "Loan Amount Increment:", ""},
+      {"LSC", "rgInterest", "Interest Rate Increment:", ""},
+      {"Amort", "grdAmortization", "Amortization schedule", ""},
+      {"ECC", "edtEccCClosingCosts", "Estimated Closing Costs", ""},
+      {"RC", "btnCalcFees", "Closing Costs", ""},
+      {"HSP", "cbHSPClosingMonth", "Estimated Closing Month", ""},
+  };
+  for (const Named& c : cases) {
+    Go(c.page);
+    QAccessibleInterface* iface = Iface(c.control);
+    ASSERT_NE(iface, nullptr) << c.control;
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.name) << c.control;
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description) << c.control;
+  }
+
+  // The month box is named by its label and reads out the month as its value.
+  QAccessibleInterface* month = Iface("cbHSPClosingMonth");
+  EXPECT_EQ(month->role(), QAccessible::ComboBox);
+  EXPECT_EQ(month->text(QAccessible::Value).toStdString(), "January");
+
+  // A mode switch renames the step group that moves under the left heading.
+  Go("LSC");
+  ClickWidget("rgCalculate_1");
+  EXPECT_EQ(Iface("rgPayments")->text(QAccessible::Name).toStdString(), "Increment Payments By");
+  EXPECT_EQ(Iface("rgInterest")->text(QAccessible::Name).toStdString(),
+            "Increment Interest Rates By");
+  EXPECT_EQ(Iface("edtLoan")->text(QAccessible::Description).toStdString(),
+            "Calculated Loan Amount");
+
+  // Radio items are radio buttons, checked or not, whatever keeps them exclusive.
+  QAccessibleInterface* picked = Iface("rgCalculate_1");
+  QAccessibleInterface* other = Iface("rgCalculate_0");
+  EXPECT_EQ(picked->role(), QAccessible::RadioButton);
+  EXPECT_EQ(other->role(), QAccessible::RadioButton);
+  EXPECT_TRUE(picked->state().checked);
+  EXPECT_FALSE(other->state().checked);
+  EXPECT_EQ(picked->text(QAccessible::Name).toStdString(), "Loan Amount");
+  Go("PPC");
+  EXPECT_EQ(Iface("rbtnOnePmt")->role(), QAccessible::RadioButton);
+}
+
+TEST_F(AccessibilityTest, ATabSaysItIsFocusedOnlyWhileItsRowHasTheFocus) {
+  Go("QC");
+  QAccessibleInterface* row = Iface("nbkQuickCalcTabs");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->childCount(), 2);
+  QAccessibleInterface* first = row->child(0);
+  EXPECT_EQ(first->role(), QAccessible::PageTab);
+  EXPECT_EQ(first->text(QAccessible::Name).toStdString(), "Missing Loan Variables");
+  EXPECT_EQ(row->child(1)->text(QAccessible::Name).toStdString(), "Monthly Payment (P&I)");
+  EXPECT_EQ(row->text(QAccessible::Name).toStdString(), "Quick Calculators");
+  EXPECT_TRUE(first->state().selected);
+  EXPECT_EQ(row->indexOfChild(row->child(1)), 1);
+  // Entering the page puts the focus on the tab row: its current tab says so.
+  ASSERT_EQ(QApplication::focusWidget(), Widget("nbkQuickCalcTabs"));
+  EXPECT_TRUE(first->state().focused);
+  EXPECT_FALSE(row->child(1)->state().focused);
+  // Once the focus moves on, no tab claims it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), Widget("nbkQuickCalcTabs"));
+  EXPECT_FALSE(first->state().focused);
+  EXPECT_TRUE(first->state().selected);
+  // Nor does the tab of a page that is not shown.
+  Go("MQ");
+  EXPECT_FALSE(first->state().focused);
+  Go("QC");
+  // Pressing the second tab through the interface turns the page.
+  row->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTest::qWait(1);
+  EXPECT_TRUE(row->child(1)->state().selected);
+  EXPECT_TRUE(Widget("edtMPISalesPrice")->isVisible());
+}
+
+TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
+  ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); },
+                      "AboutBox");
+  ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
+                      "frmDisclaim");
+  ExpectModalReadable([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
+  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  ExpectModalReadable([&] { ClickWidget("btnUpdate"); }, "frmUpdate");
+  Go("Amort");
+  ExpectModalReadable([&] { ClickWidget("btnPrint"); }, "frmPreview");
+  // Nothing on screen opens the preferences dialog; its handler still works.
+  ExpectModalReadable(
+      [&] {
+        auto& prefs = main().Get<ui::Button>("btnPrefs");
+        prefs.OnClick(prefs);
+      },
+      "frmPrefs");
+
+  // The download window exists only while an update downloads.
+  TWebDlProgress progress(app);
+  progress.lblDownloading.SetCaption("Downloading plvr107.exe");
+  qt::FormRenderer shown(progress);
+  shown.Show();
+  QTest::qWait(5);
+  ExpectReadable(shown.Window(), "download progress");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(shown.Window()->findChild<QWidget*>("pbarProgress"))
+          ->text(QAccessible::Name)
+          .toStdString(),
+      "Downloading plvr107.exe");
+  progress.Close();
+}
+
+}  // namespace
+}  // namespace plenivar::testing
