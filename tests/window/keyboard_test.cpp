@@ -261,6 +261,9 @@ TEST_F(KeyboardTest, AcceleratorsOfThePageBeforeTheMenuBar) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   Choose("mnuCalculatorsMain");
+  Key(Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the hidden Preferences menu";
+  EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 200));
   Key(Qt::Key_I, Qt::AltModifier);
   QWidget* popup = QApplication::activePopupWidget();
   ASSERT_NE(popup, nullptr) << "the Internet menu";
