@@ -410,6 +410,12 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       if (syncing_) break;
       auto* focus = static_cast<QFocusEvent*>(event);
+      if (focus->reason() == Qt::ActiveWindowFocusReason && !focusSyncPending_) {
+        // Back from a message box or another window: Qt's focus may be an old one.
+        focusSyncPending_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { SyncFocus(); }, Qt::QueuedConnection);
+      }
       if (!IsUserFocusReason(focus->reason())) break;
       ui::Control* control = ControlOf(watched);
       if (!control || control == &form_) break;

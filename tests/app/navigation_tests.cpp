@@ -7,6 +7,7 @@
 #include "calculators/loan_spread_page.h"
 #include "main_window_fixture.h"
 #include "platform/menu.h"
+#include "platform/regional_settings.h"
 
 namespace plenivar::testing {
 namespace {
@@ -221,6 +222,20 @@ TEST_F(MainWindowTest, ThePopupCalculatorIsModalAndComputes) {
   };
   Click("btnPopupCalculator");
   EXPECT_EQ(services.modalCaptions, (std::vector<std::string>{"Popup Calculator"}));
+}
+
+// Typed characters work as its buttons; the regional decimal separator is its ".".
+TEST_F(MainWindowTest, ThePopupCalculatorTakesTypedCharacters) {
+  ui::SetCurrentRegionalSettings(ui::RegionalSettings::Germany());
+  PopupCalculator calculator(app);
+  for (char32_t ch : std::u32string(U"2,5*4\r")) EXPECT_TRUE(calculator.OnKeyPress(calculator, ch));
+  EXPECT_EQ(calculator.Display(), "10");
+  for (char32_t ch : std::u32string(U"123\b")) calculator.OnKeyPress(calculator, ch);
+  EXPECT_EQ(calculator.Display(), "12");
+  calculator.OnKeyPress(calculator, U'\x1b');
+  EXPECT_EQ(calculator.Display(), "0");
+  EXPECT_FALSE(calculator.OnKeyPress(calculator, U'a')) << "left to the window";
+  ui::SetCurrentRegionalSettings(ui::RegionalSettings::UnitedStates());
 }
 
 }  // namespace

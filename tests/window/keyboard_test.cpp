@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTableView>
+#include <functional>
 
 #include "platform/picture_field.h"
 #include "window_fixture.h"
@@ -45,6 +46,18 @@ class KeyboardTest : public WindowTest {
       EXPECT_EQ(edit->selectedText(), edit->text()) << name << " is entered with its text selected";
     }
   }
+  // The next modal form the program opens is shown as a real dialog while `use` runs.
+  void OnDialog(std::function<void(ui::Form&)> use) {
+    watchdog.expect = [](QWidget&) { return true; };
+    services.onModal = [use](ui::Form& form) {
+      qt::FormRenderer dialog(form, qt::FormRenderer::Mode::Dialog);
+      dialog.Show();
+      dialog.Window()->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+      use(form);
+      if (!form.IsClosed()) form.Close();
+    };
+  }
   void Choose(const char* menuItem) {
     Widget<QAction>(menuItem)->trigger();
     QTest::qWait(1);
@@ -68,6 +81,13 @@ TEST_F(KeyboardTest, TypingReplacesTheTextOfAFieldTheProgramFocused) {
   ExpectFocusOn("edtLoan");
   TypeAndTab({"5000"});
   EXPECT_EQ(Text("edtLoan"), QStringLiteral("$5,000.00"));
+  Choose("mnuResetSamples");
+  ExpectFocusOn("edtLoan");
+  Keys("7");
+  Choose("mnuResetSamples");
+  ExpectFocusOn("edtLoan");  // focused again while being typed in
+  TypeAndTab({"7000"});
+  EXPECT_EQ(Text("edtLoan"), QStringLiteral("$7,000.00"));
 
   Choose("MnuCalculatorsMQ");
   ExpectFocusOn("edtIncome1");
@@ -230,6 +250,9 @@ TEST_F(KeyboardTest, AcceleratorsOfThePageBeforeTheMenuBar) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   Choose("mnuCalculatorsMain");
+  Key(Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the hidden Preferences menu";
+  EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 200));
   Key(Qt::Key_I, Qt::AltModifier);
   QWidget* popup = QApplication::activePopupWidget();
   ASSERT_NE(popup, nullptr) << "the Internet menu";
@@ -250,20 +273,15 @@ TEST_F(KeyboardTest, ThePopupCalculatorByKeys) {
       {"9+1", Qt::Key_Escape, "0"},     {"2.5+.5=", Qt::Key_unknown, "3"},
   };
   std::vector<std::string> shown;
-  watchdog.expect = [](QWidget&) { return true; };
-  services.onModal = [&](ui::Form& form) {
-    qt::FormRenderer dialog(form, qt::FormRenderer::Mode::Dialog);
-    dialog.Show();
-    dialog.Window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+  OnDialog([&](ui::Form& form) {
     for (const Case& c : cases) {
       Key(Qt::Key_Escape);
       Keys(c.keys);
       if (c.last != Qt::Key_unknown) Key(c.last);
       shown.push_back(form.Get<ui::Label>("lblCalculatorDisplay").Caption());
     }
-    form.Close();
-  };
+    EXPECT_FALSE(form.IsClosed()) << "Escape clears, it does not close";
+  });
   ClickWidget("btnPopupCalculator");
   ASSERT_EQ(shown.size(), std::size(cases));
   for (std::size_t i = 0; i < shown.size(); ++i)
@@ -272,46 +290,45 @@ TEST_F(KeyboardTest, ThePopupCalculatorByKeys) {
 
 // Enter on a dialog's focused push button presses it, as on the main window.
 TEST_F(KeyboardTest, EnterClosesTheAboutBoxFromItsButton) {
-  watchdog.expect = [](QWidget&) { return true; };
   bool closed = false;
-  services.onModal = [&](ui::Form& form) {
-    qt::FormRenderer dialog(form, qt::FormRenderer::Mode::Dialog);
-    dialog.Show();
-    dialog.Window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+  OnDialog([&](ui::Form& form) {
     ASSERT_EQ(FocusName(), QStringLiteral("btnClose"));
     Key(Qt::Key_Return);
     closed = form.IsClosed();
-    if (!closed) form.Close();
-  };
+  });
   Choose("MnuHelpAbout");
   EXPECT_TRUE(closed);
 }
 
-// When a panel closes or the Main Menu comes back, the focus is on a control.
+// When a panel closes or the Main Menu comes back, the focus is on a control:
+// where no control is named for it, the page's first in tab order.
 TEST_F(KeyboardTest, TheFocusIsNeverLost) {
-  Choose("MnuCalculatorsECC");
-  ClickWidget("btnCalcClosing");
-  TabTo("btnClosePnlClosing");
-  Key(Qt::Key_Return);
-  EXPECT_FALSE(Widget("pnlClosing")->isVisible());
-  const std::string first = main().NextTabStop(nullptr)->Name();
-  ExpectFocusOn(first.c_str());
-
-  ClickWidget("btnCalcEscrows");
-  ExpectFocusOn("edtIIDays");
-  TabTo("btnClosePnlEscrow");
-  Key(Qt::Key_Return);
-  EXPECT_FALSE(Widget("pnlEscrow")->isVisible());
-  ExpectFocusOn(first.c_str());
-
-  Choose("MnuCalculatorsAmort");
-  ClickWidget("btnAddExtra");
-  TabTo("btnCancel");
-  Key(Qt::Key_Return);
-  EXPECT_FALSE(Widget("PnlAddExtra")->isVisible());
-  ExpectFocusOn("edtMortAmt");
-
+  struct Panel {
+    const char* page;
+    const char* opener;
+    const char* entered;
+    const char* closer;
+    const char* panel;
+    const char* focusAfter;
+  };
+  const Panel panels[] = {
+      {"MnuCalculatorsECC", "btnCalcClosing", "edtAF", "btnClosePnlClosing", "pnlClosing",
+       "edtECCIncome"},
+      {"MnuCalculatorsECC", "btnCalcEscrows", "edtIIDays", "btnClosePnlEscrow", "pnlEscrow",
+       "edtECCIncome"},
+      {"MnuCalculatorsAmort", "btnAddExtra", "btnAddExtra", "btnCancel", "PnlAddExtra",
+       "edtMortAmt"},
+  };
+  for (const Panel& p : panels) {
+    SCOPED_TRACE(p.closer);
+    Choose(p.page);
+    ClickWidget(p.opener);
+    ExpectFocusOn(p.entered);
+    TabTo(p.closer);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Widget(p.panel)->isVisible());
+    ExpectFocusOn(p.focusAfter);
+  }
   Choose("mnuCalculatorsMain");
   ExpectFocusOn("btnQC");
 }
