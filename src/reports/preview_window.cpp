@@ -182,8 +182,9 @@ void TfrmPreview::bbPrintClick(ui::Component&) {
   App().SetCursor(ui::Cursor::HourGlass);
   bool printed = false;
   try {
-    printed = App().GetServices().PrintPages(
-        source_, source_.Document() ? source_.Document()->title : std::string());
+    const std::string title = source_.Document() ? source_.Document()->title : std::string();
+    printed =
+        printer_ ? printer_->Print(source_, title) : App().GetServices().PrintPages(source_, title);
   } catch (...) {
     App().SetCursor(ui::Cursor::Default);
     throw;
@@ -198,7 +199,8 @@ void TfrmPreview::bbCloseClick(ui::Component&) {
   Close();
 }
 
-void ShowPreview(TfrmPreview& preview, const ReportDocument& document) {
+void ShowPreview(TfrmPreview& preview, const ReportDocument& document, ReportPrinter& printer) {
+  preview.SetPrinter(&printer);
   preview.Source().SetDocument(&document);
   preview.Preview().SetSource(&preview.Source());
   preview.App().GetServices().ShowModal(preview);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/application.h"
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
@@ -11,7 +12,7 @@
 namespace plenivar::reports {
 namespace {
 
-constexpr double kWidth = kLetterWidthMm - 2 * 12.7;
+constexpr double kWidth = kBandWidthMm;
 
 Font Px(double pixels, bool bold = false) {
   Font font;
@@ -707,12 +708,16 @@ TQRCalcs::TQRCalcs(ReportPrinter& printer)
 }
 
 ReportForms::ReportForms(const ui::Form& mainForm, const CalculatorState& state)
-    : QRAmortization(printer, mainForm),
+    : progress(mainForm.App()),
+      QRAmortization(printer, mainForm),
       QRPaymentChart(printer, mainForm, state),
       QRGoodFaith(printer),
       QRRentVsBuy(printer),
       QrPrepaymentResults(printer),
       QRHomeSellersProceeds(printer),
-      QRCalcs(printer) {}
+      QRCalcs(printer) {
+  printer.services = &mainForm.App().GetServices();
+  printer.progress = &progress;
+}
 
 }  // namespace plenivar::reports

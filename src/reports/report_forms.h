@@ -9,6 +9,7 @@
 #include "calculators/calculator_state.h"
 #include "platform/form.h"
 #include "reports/report_engine.h"
+#include "reports/report_progress.h"
 
 namespace plenivar::reports {
 
@@ -84,10 +85,12 @@ class TQRCalcs : public ReportForm {
   explicit TQRCalcs(ReportPrinter& printer);
 };
 
-// The single instances created at start-up, with the report printer they share.
+// The single instances created at start-up, with the report printer they share
+// and its progress window.
 struct ReportForms {
   ReportForms(const ui::Form& mainForm, const CalculatorState& state);
   ReportPrinter printer;
+  ReportProgress progress;
   TQRAmortization QRAmortization;
   TQRPaymentChart QRPaymentChart;
   TQRGoodFaith QRGoodFaith;
