@@ -251,9 +251,6 @@ void QtServices::PrinterSetup() {
   // The dialog chooses the printer and its settings; it prints nothing.
   for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-  if (onPrinterSetupShown)
-    QMetaObject::invokeMethod(
-        &dialog, [this, &dialog] { onPrinterSetupShown(dialog); }, Qt::QueuedConnection);
   dialog.exec();  // the printer keeps whatever was chosen; the answer does not matter
 }
 

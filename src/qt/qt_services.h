@@ -19,7 +19,6 @@
 
 #include "platform/services.h"
 
-class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -81,8 +80,6 @@ class QtServices : public ui::Services {
   // The printer of PrinterSetup and PrintPages: the system's default until one
   // is chosen, on that printer's paper, or on the locale's where there is none.
   QPrinter& Printer();
-  // Runs while the printer-setup dialog is open (tests look at it there).
-  std::function<void(QDialog&)> onPrinterSetupShown;
 
   // Runs in the first instance when a later one asks it to come forward;
   // main() sets it to bring the main window to the front

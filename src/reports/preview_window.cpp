@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPanelHeight = 30;
 constexpr int kHelpContext = 35;
-// No taskbar query here: the window takes a size every screen offers.
+// The size before the window is maximised.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
@@ -58,6 +58,7 @@ TfrmPreview::TfrmPreview(ui::Application& app) : ui::Form(app, "frmPreview") {
 
   OnShow = [this](ui::Component& s) { FormShow(s); };
   OnActivate = [this](ui::Component& s) { FormActivate(s); };
+  OnResize = [this](ui::Component&) { LayOut(); };
   OnClose = [this](ui::Form& s, ui::CloseAction& action) { FormClose(s, action); };
   OnKeyDown = [this](ui::Form& s, int key, bool ctrl, bool shift, bool alt) {
     FormKeyDown(s, key, ctrl, shift, alt);
@@ -70,6 +71,9 @@ void TfrmPreview::LayOut() {
   panel_->SetBounds(0, 0, width, kPanelHeight);
   Label1_->SetBounds(8, 8, 100, 16);
   QRPreview1_->SetBounds(0, kPanelHeight, width, ClientHeight() - kPanelHeight);
+  // Print and Close stay at the right end.
+  bbClose_->SetLeft(width - 76);
+  bbPrint_->SetLeft(width - 144);
 }
 
 void TfrmPreview::UpdateIndicator() {
@@ -95,10 +99,9 @@ void TfrmPreview::FormShow(ui::Component&) {
 }
 
 void TfrmPreview::FormActivate(ui::Component&) {
-  SetBounds(0, 0, kWindowWidth, kWindowHeight);
+  // This system has no taskbar to leave room for: the window takes the screen.
+  SetWindowState(ui::WindowState::Maximized);
   LayOut();
-  bbClose_->SetLeft(ClientWidth() - 76);
-  bbPrint_->SetLeft(ClientWidth() - 144);
 }
 
 void TfrmPreview::FormClose(ui::Component&, ui::CloseAction&) {

@@ -73,6 +73,12 @@ class TQRRentVsBuy : public ReportForm {
 class TQrPrepaymentResults : public ReportForm {
  public:
   explicit TQrPrepaymentResults(ReportPrinter& printer);
+
+ private:
+  // The amount follows the sentence's first words directly, on any printer's type.
+  void BeforePrint() override;
+  const BandItem* lead_ = nullptr;
+  BandItem* details_ = nullptr;
 };
 
 class TQRHomeSellersProceeds : public ReportForm {
