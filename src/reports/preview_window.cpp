@@ -21,7 +21,8 @@ constexpr int kWindowHeight = 600;
 
 TfrmPreview::TfrmPreview(ui::Application& app) : ui::Form(app, "frmPreview") {
   SetBounds(0, 0, kWindowWidth, kWindowHeight);
-  SetBorder(ui::FormBorder::Single);
+  // A system menu, but neither a minimise nor a maximise box.
+  SetBorder(ui::FormBorder::Dialog);
   SetFont(ui::Font{11, false, false});
   panel_ = &Add<ui::Panel>(this, "Panel1");
   panel_->SetHelpContext(kHelpContext);

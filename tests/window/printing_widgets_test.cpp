@@ -25,13 +25,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/program.h"
-#include "modal_watchdog.h"
-#include "platform/application.h"
-#include "qt/form_renderer.h"
 #include "qt/qt_services.h"
 #include "reports/preview_window.h"
 #include "support/memory_registry.h"
+#include "window_fixture.h"
 
 namespace plenivar::testing {
 namespace {
@@ -42,7 +39,16 @@ class PrintingServices : public qt::QtServices {
  public:
   ui::Registry& GetRegistry() override { return registry; }
   bool ClaimSingleInstance(const std::string&) override { return true; }
+  // Each window shown without waiting, as it appears: its title and texts.
+  void Show(ui::Form& form) override {
+    QtServices::Show(form);
+    QString seen = QString::fromStdString(form.Caption());
+    if (qt::FormRenderer* renderer = RendererOf(form); renderer && renderer->Window()->isVisible())
+      for (auto* label : renderer->Window()->findChildren<QLabel*>()) seen += " | " + label->text();
+    shown << seen;
+  }
   MemoryRegistry registry;
+  QStringList shown;
 };
 
 QString RunTool(const QString& program, const QStringList& arguments) {
@@ -66,28 +72,14 @@ PdfInfo ReadPdfInfo(const QString& path) {
   return info;
 }
 
-class PrintingTest : public ::testing::Test {
+class PrintingTest : public WindowTestWith<PrintingServices> {
  protected:
-  PrintingTest() : app(services, "/opt/plenivar/plenivar") {}
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    program.Start();
-    renderer = std::make_unique<qt::FormRenderer>(program.MainWindow());
-    renderer->Show();
-    window()->activateWindow();
-    QApplication::setActiveWindow(window());
-    QTest::qWait(10);
+    WindowTestWith::SetUp();
     watchdog.expect = [this](QWidget& modal) { return Answer(modal); };
   }
-  void TearDown() override { EXPECT_EQ(watchdog.Unexpected(), 0); }
 
-  QWidget* window() const { return renderer->Window(); }
-  void ClickWidget(const char* name) {
-    QWidget* widget = window()->findChild<QWidget*>(QString::fromLatin1(name));
-    ASSERT_NE(widget, nullptr) << name;
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QTest::qWait(1);
-  }
   // Chooses a menu item as a user would from its menu.
   void Choose(const char* item) {
     ui::MenuItem* menuItem = program.MainWindow().FindMenuItem(item);
@@ -160,12 +152,7 @@ class PrintingTest : public ::testing::Test {
     closeRight = preview.findChild<QPushButton*>(QStringLiteral("bbClose"))->geometry().right();
   }
 
-  ModalWatchdog watchdog;
   QTemporaryDir folder;
-  PrintingServices services;
-  ui::Application app;
-  Program program{app};
-  std::unique_ptr<qt::FormRenderer> renderer;
 
   QStringList messages;
   QPointer<QWidget> handledPreview;
@@ -191,6 +178,7 @@ TEST_F(PrintingTest, TheAmortizationReportIsLaidOutOnThePrintersPaper) {
     int pages;
   };
   ShowSamplePage("btnAmort");
+  services.shown.clear();
   for (const Case& c : {Case{QPageSize::A4, "a4.pdf", "595 x 842 pts (A4)", 7},
                         Case{QPageSize::Letter, "letter.pdf", "612 x 792 pts (letter)", 8}}) {
     SCOPED_TRACE(c.file);
@@ -207,6 +195,12 @@ TEST_F(PrintingTest, TheAmortizationReportIsLaidOutOnThePrintersPaper) {
     // Every page ends with its footer; the last row is on the last page.
     for (const QString& page : pages) EXPECT_TRUE(page.contains(QLatin1String("NO WARRANTY")));
     EXPECT_TRUE(pages.back().contains(QLatin1String("$0.97")));
+    // The progress window, shown while the pages were laid out and printed.
+    const QString caption = QStringLiteral("Preparing Amortization Schedule");
+    EXPECT_EQ(services.shown,
+              (QStringList{caption + " | Preparing page 1 of Amortization Schedule",
+                           caption + " | Printing page 1 of Amortization Schedule"}));
+    services.shown.clear();
   }
   EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
