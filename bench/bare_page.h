@@ -28,9 +28,14 @@ class QuietServices : public ui::Services {
   void ShowModal(ui::Form&) override {}
   void Show(ui::Form&) override {}
   void ProcessMessages() override {}
+  void UpdateWindows() override {}
   bool ClaimSingleInstance(const std::string&) override { return true; }
   void PrinterSetup() override {}
   bool PrintPages(const ui::PageSource&, const std::string&) override { return true; }
+  ui::PaperSize PrinterPaper() override { return ui::kLetterPaper; }
+  double TextWidthMm(const std::string& text, const std::string&, double points, bool) override {
+    return static_cast<double>(text.size()) * points / 2 * 25.4 / 72;  // half an em each
+  }
   ui::Registry& GetRegistry() override { return registry_; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override { return nullptr; }
 

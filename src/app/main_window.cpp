@@ -138,7 +138,7 @@ void TfrmMain::WirePrinting() {
 }
 
 void TfrmMain::MyPreview(const reports::ReportDocument& document) {
-  reports::ShowPreview(*frmPreview_, document);
+  reports::ShowPreview(*frmPreview_, document, reportForms_->printer);
 }
 
 void TfrmMain::WireDocumentCommands() {

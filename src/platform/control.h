@@ -65,6 +65,7 @@ enum class Property {
   Focus,
   Menu,
   Repaint,
+  WindowState,  // a form's: normal or maximised
 };
 
 struct Font {

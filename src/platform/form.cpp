@@ -189,6 +189,19 @@ void Form::Close() {
   if (observer_) observer_->FormClosed();
 }
 
+void Form::SetWindowState(ui::WindowState state) {
+  if (windowState_ == state) return;
+  windowState_ = state;
+  NotifyChanged(*this, Property::WindowState);
+}
+
+void Form::Resized(int width, int height) {
+  const Rect& old = Bounds();
+  if (old.width == width && old.height == height) return;
+  SetBounds(old.left, old.top, width, height);
+  if (OnResize) OnResize(*this);
+}
+
 void Form::Activate() {
   // A window coming up with nothing focused focuses its first tab stop.
   if (!active_)

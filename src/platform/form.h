@@ -28,6 +28,7 @@ class FormObserver {
 };
 
 enum class FormBorder { Sizeable, Single, Dialog, None };
+enum class WindowState { Normal, Maximized };
 enum class CloseAction { None, Hide, Free };
 
 // The keys a form's OnKeyDown is told about; others come as Key::Other.
@@ -84,6 +85,12 @@ class Form : public Control {
   void SetBorderIcons(bool shown) { borderIcons_ = shown; }
   bool StayOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool onTop) { stayOnTop_ = onTop; }
+  // A maximised window fills the screen whatever its bounds say; the window
+  // system tells the form its size through Resized.
+  ui::WindowState State() const { return windowState_; }
+  void SetWindowState(ui::WindowState state);
+  // The window system gave the client area a new size: the bounds follow and OnResize runs.
+  void Resized(int width, int height);
   Menu* MainMenu() const { return mainMenu_; }
   void SetMainMenu(Menu* menu) { mainMenu_ = menu; }
   Menu* PopupMenu() const { return popupMenu_; }
@@ -115,6 +122,7 @@ class Form : public Control {
   std::function<void(Form& sender, CloseAction& action)> OnClose;
   Event OnActivate;
   Event OnShow;
+  Event OnResize;
   Event OnHelpKey;  // F1 anywhere in the window
   // Keys pressed anywhere in the window, seen before its controls; `key` is a Key value.
   std::function<void(Form& sender, int key, bool ctrl, bool shift, bool alt)> OnKeyDown;
@@ -148,6 +156,7 @@ class Form : public Control {
   bool inExit_ = false;
   bool closed_ = false;
   bool stayOnTop_ = false;
+  ui::WindowState windowState_ = ui::WindowState::Normal;
   FormBorder border_ = FormBorder::Single;
   bool borderIcons_ = true;
   Menu* mainMenu_ = nullptr;

@@ -28,6 +28,15 @@ struct FileDialogOptions {
 
 enum class HelpCommand { Context, Contents, PartialKey, HelpOnHelp, Quit };
 
+// A sheet of paper upright, in millimetres.
+struct PaperSize {
+  double widthMm = 0;
+  double heightMm = 0;
+  bool operator==(const PaperSize&) const = default;
+};
+inline constexpr PaperSize kLetterPaper{215.9, 279.4};
+inline constexpr PaperSize kA4Paper{210, 297};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -48,6 +57,9 @@ class Services {
   virtual void Show(Form& form) = 0;
   // Lets the pending window messages be processed.
   virtual void ProcessMessages() = 0;
+  // Draws what waits to be drawn but takes no input: a progress window while
+  // the program works, without the user starting something else meanwhile.
+  virtual void UpdateWindows() = 0;
 
   // The single-instance rule: false when another instance holds `name`, which is
   // then asked to come to the front.
@@ -58,6 +70,12 @@ class Services {
   // Prints every page once on the chosen printer, without a print dialog;
   // false when printing fails.
   virtual bool PrintPages(const PageSource& pages, const std::string& title) = 0;
+  // The paper the next print goes on: the chosen printer's, else the system's
+  // default printer's, else the usual size where the user lives.
+  virtual PaperSize PrinterPaper() = 0;
+  // How wide a line of text prints, in millimetres.
+  virtual double TextWidthMm(const std::string& text, const std::string& family, double points,
+                             bool bold) = 0;
 
   virtual Registry& GetRegistry() = 0;
   virtual std::unique_ptr<HttpClient> CreateHttpClient() = 0;

@@ -16,6 +16,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -182,10 +183,8 @@ void FormRenderer::BuildWindow() {
     client_->setMinimumSize(1, 1);
     window_->resize(form_.ClientWidth(),
                     form_.ClientHeight() + (menuBar_ ? menuBar_->sizeHint().height() : 0));
-  } else {
-    layout->setSizeConstraint(QLayout::SetFixedSize);
   }
-  SyncGeometry(form_);
+  SyncWindowState();
   ApplyColors(*client_, form_);
 
   for (const auto& menu : form_.Menus())
@@ -494,6 +493,13 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::WindowActivate:
       if (watched == window_) RunUserEvent(&form_, [this] { form_.Activate(); });
+      break;
+    case QEvent::Resize:
+      // A maximised window's size is the screen's: the form learns it.
+      if (watched == client_ && form_.State() == ui::WindowState::Maximized) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        RunUserEvent(&form_, [this, size] { form_.Resized(size.width(), size.height()); });
+      }
       break;
     default:
       break;

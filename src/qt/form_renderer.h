@@ -97,6 +97,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void SyncAll(ui::Control& control);
   void Sync(ui::Control& control, ui::Property property);
   void SyncGeometry(ui::Control& control);
+  // A form of fixed size keeps its bounds; a maximised one fills the screen.
+  void SyncWindowState();
   void SyncCaption(ui::Control& control);
   void SyncPages(ui::Control& notebook);
   void SyncFocusPolicy(ui::Control& control);

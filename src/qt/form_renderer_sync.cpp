@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -249,7 +250,24 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       if (auto* preview = qobject_cast<PagePreviewView*>(widget)) preview->ApplyLayout();
       (isForm ? window_.data() : widget)->repaint();
       break;
+    case ui::Property::WindowState:
+      if (isForm) SyncWindowState();
+      break;
   }
+}
+
+void FormRenderer::SyncWindowState() {
+  const bool maximized = form_.State() == ui::WindowState::Maximized;
+  const bool fixed = form_.Border() != ui::FormBorder::Sizeable && !maximized;
+  window_->layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize
+                                             : QLayout::SetDefaultConstraint);
+  if (!fixed) {
+    client_->setMinimumSize(1, 1);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  SyncGeometry(form_);
+  const Qt::WindowStates states = window_->windowState();
+  window_->setWindowState(maximized ? states | Qt::WindowMaximized : states & ~Qt::WindowMaximized);
 }
 
 void FormRenderer::SyncCaption(ui::Control& control) {
@@ -325,7 +343,7 @@ void FormRenderer::SyncPages(ui::Control& notebook) {
 void FormRenderer::SyncGeometry(ui::Control& control) {
   const ui::Rect& r = control.Bounds();
   if (&control == &form_) {
-    if (form_.Border() == ui::FormBorder::Sizeable)
+    if (form_.Border() == ui::FormBorder::Sizeable || form_.State() == ui::WindowState::Maximized)
       client_->setMinimumSize(1, 1);
     else
       client_->setFixedSize(std::max(1, r.width), std::max(1, r.height));

@@ -3,14 +3,21 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "platform/page_source.h"
@@ -51,6 +58,39 @@ QUrl ShellTarget(const std::string& target) {
     return QUrl(QStringLiteral("http://") + text);
   return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
 }
+
+ui::PaperSize LocalePaper(const QLocale& locale) {
+  // Britain counts in imperial units too, yet prints on A4.
+  return locale.measurementSystem() == QLocale::ImperialUSSystem ? ui::kLetterPaper : ui::kA4Paper;
+}
+
+namespace {
+
+QPageSize PageSizeOf(const ui::PaperSize& paper) {
+  if (paper == ui::kLetterPaper) return QPageSize(QPageSize::Letter);
+  if (paper == ui::kA4Paper) return QPageSize(QPageSize::A4);
+  return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter);
+}
+
+// What a person chose for `from`, on a printer that has never started a job.
+std::unique_ptr<QPrinter> FreshCopy(const QPrinter& from) {
+  auto to = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (from.outputFormat() == QPrinter::PdfFormat) {
+    to->setOutputFormat(QPrinter::PdfFormat);
+    to->setOutputFileName(from.outputFileName());
+  } else {
+    to->setPrinterName(from.printerName());
+  }
+  to->setPageLayout(from.pageLayout());
+  to->setFullPage(from.fullPage());
+  to->setCopyCount(from.copyCount());
+  to->setCollateCopies(from.collateCopies());
+  to->setDuplex(from.duplex());
+  to->setColorMode(from.colorMode());
+  return to;
+}
+
+}  // namespace
 
 QtServices::QtServices()
     : openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
@@ -191,7 +231,14 @@ std::string QtServices::TempFolder() {
 
 QPrinter& QtServices::Printer() {
   if (!printer_) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    if (system.isNull()) {
+      printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer_->setPageSize(PageSizeOf(LocalePaper(QLocale())));
+    } else {
+      printer_ = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
+      if (system.defaultPageSize().isValid()) printer_->setPageSize(system.defaultPageSize());
+    }
     printer_->setFullPage(true);  // the pages carry their own margins
   }
   return *printer_;
@@ -201,7 +248,32 @@ void QtServices::PrinterSetup() {
   QPrintDialog dialog(&Printer(), QApplication::activeWindow());
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  // The dialog chooses the printer and its settings; it prints nothing.
+  for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   dialog.exec();  // the printer keeps whatever was chosen; the answer does not matter
+}
+
+ui::PaperSize QtServices::PrinterPaper() {
+  const QSizeF size = Printer().pageLayout().pageSize().size(QPageSize::Millimeter);
+  if (size.isEmpty()) return LocalePaper(QLocale());
+  // The reports are laid out upright whatever way round the paper goes in.
+  return {std::min(size.width(), size.height()), std::max(size.width(), size.height())};
+}
+
+double QtServices::TextWidthMm(const std::string& text, const std::string& family, double points,
+                               bool bold) {
+  // Measured at the printer's resolution, where rounding to whole dots is finest.
+  constexpr double kDotsPerMm = 1200 / 25.4;
+  QFont font = ReportFont(family, points, bold, false, false);
+  font.setPixelSize(std::max(1, static_cast<int>(points * 25.4 / 72.0 * kDotsPerMm)));
+  return QFontMetricsF(font).horizontalAdvance(ToQString(text)) / kDotsPerMm;
+}
+
+void QtServices::EndFailedPrint() {
+  // A job that did not start or broke off can leave the printer "active",
+  // which then refuses every later change: start over with the same choices.
+  if (printer_) printer_ = FreshCopy(*printer_);
 }
 
 bool QtServices::PrintPages(const ui::PageSource& pages, const std::string& title) {
@@ -209,17 +281,25 @@ bool QtServices::PrintPages(const ui::PageSource& pages, const std::string& titl
   printer.setDocName(ToQString(title));
   printer.setFromTo(0, 0);
   printer.setCopyCount(1);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const double dotsPerMm = printer.resolution() / 25.4;
-  for (int i = 0; i < pages.PageCount(); ++i) {
-    if (i > 0 && !printer.newPage()) {
-      painter.end();
-      return false;
+  printer.setPageOrientation(QPageLayout::Portrait);
+  bool printed = false;
+  try {
+    QPainter painter;
+    if (painter.begin(&printer)) {
+      const double dotsPerMm = printer.resolution() / 25.4;
+      printed = true;
+      for (int i = 0; printed && i < pages.PageCount(); ++i) {
+        if (i > 0 && !printer.newPage()) printed = false;
+        if (printed) PaintPage(painter, pages, i, dotsPerMm);
+      }
+      printed = painter.end() && printed;
     }
-    PaintPage(painter, pages, i, dotsPerMm);
+  } catch (...) {
+    EndFailedPrint();
+    throw;
   }
-  return painter.end();
+  if (!printed) EndFailedPrint();
+  return printed;
 }
 
 void QtServices::ShowModal(ui::Form& form) {
@@ -256,6 +336,10 @@ FormRenderer* QtServices::RendererOf(const ui::Form& form) const {
 
 void QtServices::ProcessMessages() {
   QCoreApplication::processEvents();
+}
+
+void QtServices::UpdateWindows() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QtServices::ClaimSingleInstance(const std::string& name) {

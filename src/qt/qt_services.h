@@ -8,6 +8,7 @@
 // exists) with the desktop, at "#<context>" for a context request; with no
 // file it tells the user that no help is installed. The last request is kept
 // in LastHelpRequest() for tests.
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -42,6 +43,8 @@ QString QtFileFilter(const std::string& kitFilter);
 QString MessageText(const std::string& kitText);
 // A path, or an "http:", "https:" or "mailto:" address, as the URL to open.
 QUrl ShellTarget(const std::string& target);
+// The paper usual where `locale` is: Letter where it measures in US inches, A4 elsewhere.
+ui::PaperSize LocalePaper(const QLocale& locale);
 
 class QtServices : public ui::Services {
  public:
@@ -62,13 +65,20 @@ class QtServices : public ui::Services {
   // Renders the form as a window; it lives until the form closes.
   void Show(ui::Form& form) override;
   void ProcessMessages() override;
+  void UpdateWindows() override;
   bool ClaimSingleInstance(const std::string& name) override;
   // The printer chosen here is kept for every later print.
   void PrinterSetup() override;
+  // Upright, on the chosen printer; a print that fails ends its job, so the
+  // printer can be chosen and used again.
   bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
+  ui::PaperSize PrinterPaper() override;
+  double TextWidthMm(const std::string& text, const std::string& family, double points,
+                     bool bold) override;
   ui::Registry& GetRegistry() override;
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
-  // The printer of PrinterSetup and PrintPages: the system's default until one is chosen.
+  // The printer of PrinterSetup and PrintPages: the system's default until one
+  // is chosen, on that printer's paper, or on the locale's where there is none.
   QPrinter& Printer();
 
   // Runs in the first instance when a later one asks it to come forward;
@@ -87,6 +97,7 @@ class QtServices : public ui::Services {
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<ui::Registry> registry_;
   std::optional<HelpRequest> lastHelp_;
+  void EndFailedPrint();
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -17,17 +17,6 @@ namespace {
 
 constexpr int kPdfDotsPerInch = 300;
 
-QFont FontOf(const std::string& family, double points, bool bold, bool italic, bool underline) {
-  // Arial is served by its metric twin here.
-  const QString qfamily = family == "Arial" ? QStringLiteral("Liberation Sans") : ToQString(family);
-  QFont qfont(qfamily);
-  qfont.setPointSizeF(points > 0 ? points : 9);
-  qfont.setBold(bold);
-  qfont.setItalic(italic);
-  qfont.setUnderline(underline);
-  return qfont;
-}
-
 Qt::Alignment AlignOf(int align) {
   switch (align) {
     case 1:
@@ -47,10 +36,21 @@ QPen PenOf(double widthMm, double dotsPerMm) {
 
 }  // namespace
 
+QFont ReportFont(const std::string& family, double points, bool bold, bool italic, bool underline) {
+  // Arial is served by its metric twin here.
+  const QString qfamily = family == "Arial" ? QStringLiteral("Liberation Sans") : ToQString(family);
+  QFont qfont(qfamily);
+  qfont.setPointSizeF(points > 0 ? points : 9);
+  qfont.setBold(bold);
+  qfont.setItalic(italic);
+  qfont.setUnderline(underline);
+  return qfont;
+}
+
 void QtPagePainter::Text(const std::string& text, double xMm, double yMm, double wMm, double hMm,
                          const std::string& family, double points, bool bold, bool italic,
                          bool underline, int align, bool wordWrap) {
-  QFont font = FontOf(family, points, bold, italic, underline);
+  QFont font = ReportFont(family, points, bold, italic, underline);
   // Points are 1/72 inch whatever the device: scale the type with the page.
   font.setPixelSize(std::max(1, static_cast<int>(font.pointSizeF() * 25.4 / 72.0 * dotsPerMm_)));
   painter_.setFont(font);

@@ -6,6 +6,7 @@
 #include "platform/page_source.h"
 #include "reports/report_pages.h"
 
+class QFont;
 class QPainter;
 
 namespace plenivar::ui {
@@ -29,6 +30,8 @@ class QtPagePainter : public ui::PagePainter {
   double dotsPerMm_;
 };
 
+// The type a report's text is drawn in.
+QFont ReportFont(const std::string& family, double points, bool bold, bool italic, bool underline);
 // Paints page `index` (0-based) of `pages` on a white background.
 void PaintPage(QPainter& painter, const ui::PageSource& pages, int index, double dotsPerMm);
 // Writes every page to a PDF file; false when it cannot be written.

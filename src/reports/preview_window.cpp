@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPanelHeight = 30;
 constexpr int kHelpContext = 35;
-// No taskbar query here: the window takes a size every screen offers.
+// The size before the window is maximised.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
@@ -21,7 +21,8 @@ constexpr int kWindowHeight = 600;
 
 TfrmPreview::TfrmPreview(ui::Application& app) : ui::Form(app, "frmPreview") {
   SetBounds(0, 0, kWindowWidth, kWindowHeight);
-  SetBorder(ui::FormBorder::Single);
+  // A system menu, but neither a minimise nor a maximise box.
+  SetBorder(ui::FormBorder::Dialog);
   SetFont(ui::Font{11, false, false});
   panel_ = &Add<ui::Panel>(this, "Panel1");
   panel_->SetHelpContext(kHelpContext);
@@ -58,6 +59,7 @@ TfrmPreview::TfrmPreview(ui::Application& app) : ui::Form(app, "frmPreview") {
 
   OnShow = [this](ui::Component& s) { FormShow(s); };
   OnActivate = [this](ui::Component& s) { FormActivate(s); };
+  OnResize = [this](ui::Component&) { LayOut(); };
   OnClose = [this](ui::Form& s, ui::CloseAction& action) { FormClose(s, action); };
   OnKeyDown = [this](ui::Form& s, int key, bool ctrl, bool shift, bool alt) {
     FormKeyDown(s, key, ctrl, shift, alt);
@@ -70,6 +72,9 @@ void TfrmPreview::LayOut() {
   panel_->SetBounds(0, 0, width, kPanelHeight);
   Label1_->SetBounds(8, 8, 100, 16);
   QRPreview1_->SetBounds(0, kPanelHeight, width, ClientHeight() - kPanelHeight);
+  // Print and Close stay at the right end.
+  bbClose_->SetLeft(width - 76);
+  bbPrint_->SetLeft(width - 144);
 }
 
 void TfrmPreview::UpdateIndicator() {
@@ -95,10 +100,9 @@ void TfrmPreview::FormShow(ui::Component&) {
 }
 
 void TfrmPreview::FormActivate(ui::Component&) {
-  SetBounds(0, 0, kWindowWidth, kWindowHeight);
+  // This system has no taskbar to leave room for: the window takes the screen.
+  SetWindowState(ui::WindowState::Maximized);
   LayOut();
-  bbClose_->SetLeft(ClientWidth() - 76);
-  bbPrint_->SetLeft(ClientWidth() - 144);
 }
 
 void TfrmPreview::FormClose(ui::Component&, ui::CloseAction&) {
@@ -182,8 +186,9 @@ void TfrmPreview::bbPrintClick(ui::Component&) {
   App().SetCursor(ui::Cursor::HourGlass);
   bool printed = false;
   try {
-    printed = App().GetServices().PrintPages(
-        source_, source_.Document() ? source_.Document()->title : std::string());
+    const std::string title = source_.Document() ? source_.Document()->title : std::string();
+    printed =
+        printer_ ? printer_->Print(source_, title) : App().GetServices().PrintPages(source_, title);
   } catch (...) {
     App().SetCursor(ui::Cursor::Default);
     throw;
@@ -198,7 +203,8 @@ void TfrmPreview::bbCloseClick(ui::Component&) {
   Close();
 }
 
-void ShowPreview(TfrmPreview& preview, const ReportDocument& document) {
+void ShowPreview(TfrmPreview& preview, const ReportDocument& document, ReportPrinter& printer) {
+  preview.SetPrinter(&printer);
   preview.Source().SetDocument(&document);
   preview.Preview().SetSource(&preview.Source());
   preview.App().GetServices().ShowModal(preview);

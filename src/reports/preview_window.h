@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/page_preview.h"
+#include "reports/report_engine.h"
 #include "reports/report_page_source.h"
 #include "reports/report_pages.h"
 
@@ -34,6 +35,8 @@ class TfrmPreview : public ui::Form {
 
   // The pages shown; valid while the window is open.
   ReportPageSource& Source() { return source_; }
+  // The report printer that laid the pages out prints them.
+  void SetPrinter(ReportPrinter* printer) { printer_ = printer; }
   ui::PagePreview& Preview() const { return *QRPreview1_; }
 
  private:
@@ -43,6 +46,7 @@ class TfrmPreview : public ui::Form {
   void LayOut();
 
   ReportPageSource source_;
+  ReportPrinter* printer_ = nullptr;
   ui::Panel* panel_ = nullptr;
   ui::Label* Label1_ = nullptr;
   ui::Button* bbPrev_ = nullptr;
@@ -55,8 +59,8 @@ class TfrmPreview : public ui::Form {
   ui::PagePreview* QRPreview1_ = nullptr;
 };
 
-// The report engine's preview hook: shows `document` in `preview` modally and
-// returns when the window has closed.
-void ShowPreview(TfrmPreview& preview, const ReportDocument& document);
+// The report engine's preview hook: shows `document`, laid out by `printer`,
+// in `preview` modally and returns when the window has closed.
+void ShowPreview(TfrmPreview& preview, const ReportDocument& document, ReportPrinter& printer);
 
 }  // namespace plenivar::reports

@@ -1,5 +1,6 @@
 #include "reports/report_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -61,6 +62,63 @@ std::string CurrentDateTimeText() {
   return buffer;
 }
 
+ui::PaperSize ReportPrinter::Paper() const {
+  return services ? services->PrinterPaper() : ui::kLetterPaper;
+}
+
+double ReportPrinter::TextWidthMm(const std::string& text, const Font& font) const {
+  if (services) return services->TextWidthMm(text, font.family, font.points, font.bold);
+  return static_cast<double>(text.size()) * font.points / 2 * 25.4 / 72;  // half an em each
+}
+
+namespace {
+
+// One phase of the progress window, from its start to its end however it ends.
+class ProgressPhase {
+ public:
+  ProgressPhase(const ReportPrinter& printer, ReportPhase phase, int pageCount)
+      : display_(printer.showProgress ? printer.progress : nullptr) {
+    if (display_) display_->Begin(phase, printer.progressCaption, printer.reportTitle, pageCount);
+  }
+  ~ProgressPhase() {
+    if (display_) display_->End();
+  }
+  ProgressPhase(const ProgressPhase&) = delete;
+  ProgressPhase& operator=(const ProgressPhase&) = delete;
+  void Page(int page) const {
+    if (display_) display_->Page(page);
+  }
+
+ private:
+  ReportProgressDisplay* display_;
+};
+
+// The pages as the printer takes them, each one counted as it goes.
+class CountedPages : public ui::PageSource {
+ public:
+  CountedPages(const ui::PageSource& pages, const ProgressPhase& phase)
+      : pages_(pages), phase_(phase) {}
+  int PageCount() const override { return pages_.PageCount(); }
+  double PageWidthMm() const override { return pages_.PageWidthMm(); }
+  double PageHeightMm() const override { return pages_.PageHeightMm(); }
+  void PaintPage(int index, ui::PagePainter& painter) const override {
+    phase_.Page(index + 1);
+    pages_.PaintPage(index, painter);
+  }
+
+ private:
+  const ui::PageSource& pages_;
+  const ProgressPhase& phase_;
+};
+
+}  // namespace
+
+bool ReportPrinter::Print(const ui::PageSource& pages, const std::string& title) {
+  if (!services) return false;
+  const ProgressPhase phase(*this, ReportPhase::Printing, pages.PageCount());
+  return services->PrintPages(CountedPages(pages, phase), title);
+}
+
 Report::Report(ReportPrinter& printer, std::string name)
     : printer_(printer), name_(std::move(name)) {}
 
@@ -79,6 +137,10 @@ Band& Report::GetBand(const std::string& name) {
   throw std::out_of_range("no band named " + name);
 }
 
+double Report::LeftMargin() const {
+  return std::max(0.0, (pageWidth - kBandWidthMm) / 2);
+}
+
 BandItem& Report::Item(const std::string& name) {
   for (auto& band : bands_)
     if (BandItem* item = band.Find(name)) return *item;
@@ -89,8 +151,9 @@ namespace {
 
 class PageWriter {
  public:
-  PageWriter(Report& report, ReportDocument& doc, std::string dateTime)
-      : report_(report), doc_(doc), dateTime_(std::move(dateTime)) {}
+  PageWriter(Report& report, ReportDocument& doc, std::string dateTime,
+             const ProgressPhase& progress)
+      : report_(report), doc_(doc), dateTime_(std::move(dateTime)), progress_(progress) {}
 
   int PageNumber() const { return pageNumber_; }
   double Y() const { return y_; }
@@ -99,9 +162,7 @@ class PageWriter {
     doc_.pages.emplace_back();
     ++pageNumber_;
     y_ = report_.margin;
-    ReportPrinter& printer = report_.Printer();
-    if (report_.showProgress && printer.onProgress)
-      printer.onProgress(printer.progressCaption, report_.reportTitle, pageNumber_);
+    progress_.Page(pageNumber_);
     if (pageNumber_ == 1)
       for (Band* band : Bands(BandKind::Title)) Print(*band);
     for (Band* band : Bands(BandKind::PageHeader)) Print(*band);
@@ -153,7 +214,7 @@ class PageWriter {
 
   void Emit(const Band& band, double top) {
     auto& items = doc_.pages.back().items;
-    const double left = report_.margin;
+    const double left = report_.LeftMargin();
     for (const BandItem& item : band.Items()) {
       Box box{left + item.box.x, top + item.box.y, item.box.width, item.box.height};
       switch (item.kind) {
@@ -195,6 +256,7 @@ class PageWriter {
   Report& report_;
   ReportDocument& doc_;
   std::string dateTime_;
+  const ProgressPhase& progress_;
   int pageNumber_ = 0;
   double y_ = 0;
   double bodyTop_ = 0;
@@ -203,12 +265,19 @@ class PageWriter {
 }  // namespace
 
 ReportDocument Report::Layout() {
+  const ui::PaperSize paper = printer_.Paper();
+  pageWidth = paper.widthMm;
+  pageHeight = paper.heightMm;
   ReportDocument doc;
   doc.pageWidth = pageWidth;
   doc.pageHeight = pageHeight;
+  printer_.reportTitle = reportTitle;
+  printer_.showProgress = showProgress;
+  const ProgressPhase progress(printer_, ReportPhase::LayingOut, 0);
   if (OnBeforePrint) OnBeforePrint(*this);
   PageWriter writer(*this, doc,
-                    printer_.dateTimeText ? printer_.dateTimeText() : CurrentDateTimeText());
+                    printer_.dateTimeText ? printer_.dateTimeText() : CurrentDateTimeText(),
+                    progress);
   writer.StartPage();
   std::vector<Band*> details = writer.Bands(BandKind::Detail);
   if (OnNeedData) {

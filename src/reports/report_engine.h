@@ -6,11 +6,15 @@
 // and every page gets the page header at its top and the page footer at its
 // bottom. Detail bands print once per yes of the need-data event, or once
 // when the report has none. The finished document goes to the preview hook.
+// Pages take the paper of the printer that will print them; the bands keep
+// their millimetre layout, centred across the sheet.
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/page_source.h"
+#include "platform/services.h"
 #include "reports/report_pages.h"
 
 namespace plenivar::reports {
@@ -69,19 +73,47 @@ class Band {
   std::deque<BandItem> items_;
 };
 
+// The width every band is laid out in: Letter paper less two half-inch margins.
+inline constexpr double kBandWidthMm = kLetterWidthMm - 2 * 12.7;
+
+enum class ReportPhase { LayingOut, Printing };
+
+// Where the engine shows how far it is: the program's progress window.
+class ReportProgressDisplay {
+ public:
+  virtual ~ReportProgressDisplay() = default;
+  // `caption` is the printer's progress caption, `title` the report's title;
+  // `pageCount` is 0 while it is not known yet.
+  virtual void Begin(ReportPhase phase, const std::string& caption, const std::string& title,
+                     int pageCount) = 0;
+  virtual void Page(int page) = 0;
+  virtual void End() = 0;
+};
+
 // The engine's report printer: shared by all reports, like a printer driver.
 struct ReportPrinter {
-  // Shown while a report with progress on is laid out; keeps its value
-  // from one report to the next.
+  // Shown while a report with progress on is laid out and printed; keeps its
+  // value from one report to the next.
   std::string progressCaption;
-  // The page count of the last laid-out report.
+  // Of the last laid-out report: its page count, its title in progress
+  // messages and whether it shows progress.
   int pageCount = 0;
+  std::string reportTitle;
+  bool showProgress = false;
   // The printing date and time as printed; the default reads the clock.
   std::function<std::string()> dateTimeText;
-  // Progress while laying out: caption, report title, pages done.
-  std::function<void(const std::string&, const std::string&, int)> onProgress;
+  // The system's printer and type; without them pages are Letter size.
+  ui::Services* services = nullptr;
+  ReportProgressDisplay* progress = nullptr;
   // The preview: receives the finished document and returns when it is closed.
   std::function<void(const ReportDocument&)> previewHook;
+
+  ui::PaperSize Paper() const;
+  double TextWidthMm(const std::string& text, const Font& font) const;
+  // Prints every page of the last laid-out report once on the chosen
+  // printer, with the progress window when that report shows it; false when
+  // printing fails.
+  bool Print(const ui::PageSource& pages, const std::string& title);
 };
 
 // The local date and time in the program's printed form, e.g. "1/1/2027 8:45:04 AM".
@@ -99,8 +131,10 @@ class Report {
   // The report title named in progress messages.
   std::string reportTitle;
   bool showProgress = true;
+  // The paper of the last layout.
   double pageWidth = kLetterWidthMm;
   double pageHeight = kLetterHeightMm;
+  // At the top and the bottom; at the sides the bands are centred.
   double margin = 12.7;
 
   Band& AddBand(BandKind kind, std::string name, double height);
@@ -111,8 +145,7 @@ class Report {
   const std::string& Text(const std::string& name) { return Item(name).caption; }
   void SetText(const std::string& name, std::string text) { Item(name).caption = std::move(text); }
   const std::deque<Band>& Bands() const { return bands_; }
-  // The printable width between the margins.
-  double BandWidth() const { return pageWidth - 2 * margin; }
+  double LeftMargin() const;
 
   // Runs once before the pages are laid out.
   std::function<void(Report&)> OnBeforePrint;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/application.h"
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
@@ -11,7 +12,7 @@
 namespace plenivar::reports {
 namespace {
 
-constexpr double kWidth = kLetterWidthMm - 2 * 12.7;
+constexpr double kWidth = kBandWidthMm;
 
 Font Px(double pixels, bool bold = false) {
   Font font;
@@ -424,9 +425,8 @@ TQrPrepaymentResults::TQrPrepaymentResults(ReportPrinter& printer)
     : ReportForm(printer, "QrPrepaymentResults", {}, "Mortgage Prepayment Results", true, false) {
   Band& body = AddBand(BandKind::PageHeader, "PageHeader", 110);
   const double h = LineMm(12);
-  // The prepayment text follows the sentence's first words directly.
-  Fixed(body, "Based upon your prepayment amount of ", {10, 2, 60, h});
-  body.AddLabel("qrlblPrepayDetails", {}, {69, 2, kWidth - 69, h}, Px(12));
+  lead_ = &Fixed(body, "Based upon your prepayment amount of ", {10, 2, 60, h});
+  details_ = &body.AddLabel("qrlblPrepayDetails", {}, {69, 2, kWidth - 69, h}, Px(12));
   Fixed(body, "your mortgage details will be changed as indicated below.", {10, 7, 170, h});
   body.AddLine(0, 13, kWidth);
 
@@ -462,6 +462,12 @@ TQrPrepaymentResults::TQrPrepaymentResults(ReportPrinter& printer)
   };
   column(left, RowStyle{0, 58, 93, true, false, TextAlign::Left, 12});
   column(right, RowStyle{97, 155, kWidth, true, false, TextAlign::Left, 12});
+}
+
+void TQrPrepaymentResults::BeforePrint() {
+  const double right = details_->box.x + details_->box.width;
+  details_->box.x = lead_->box.x + Printer().TextWidthMm(lead_->caption, lead_->font);
+  details_->box.width = right - details_->box.x;
 }
 
 // Home Seller's Proceeds ------------------------------------------------------
@@ -710,12 +716,16 @@ TQRCalcs::TQRCalcs(ReportPrinter& printer)
 }
 
 ReportForms::ReportForms(const ui::Form& mainForm, const CalculatorState& state)
-    : QRAmortization(printer, mainForm),
+    : progress(mainForm.App()),
+      QRAmortization(printer, mainForm),
       QRPaymentChart(printer, mainForm, state),
       QRGoodFaith(printer),
       QRRentVsBuy(printer),
       QrPrepaymentResults(printer),
       QRHomeSellersProceeds(printer),
-      QRCalcs(printer) {}
+      QRCalcs(printer) {
+  printer.services = &mainForm.App().GetServices();
+  printer.progress = &progress;
+}
 
 }  // namespace plenivar::reports

@@ -9,6 +9,7 @@
 #include "calculators/calculator_state.h"
 #include "platform/form.h"
 #include "reports/report_engine.h"
+#include "reports/report_progress.h"
 
 namespace plenivar::reports {
 
@@ -72,6 +73,12 @@ class TQRRentVsBuy : public ReportForm {
 class TQrPrepaymentResults : public ReportForm {
  public:
   explicit TQrPrepaymentResults(ReportPrinter& printer);
+
+ private:
+  // The amount follows the sentence's first words directly, on any printer's type.
+  void BeforePrint() override;
+  const BandItem* lead_ = nullptr;
+  BandItem* details_ = nullptr;
 };
 
 class TQRHomeSellersProceeds : public ReportForm {
@@ -84,10 +91,12 @@ class TQRCalcs : public ReportForm {
   explicit TQRCalcs(ReportPrinter& printer);
 };
 
-// The single instances created at start-up, with the report printer they share.
+// The single instances created at start-up, with the report printer they share
+// and its progress window.
 struct ReportForms {
   ReportForms(const ui::Form& mainForm, const CalculatorState& state);
   ReportPrinter printer;
+  ReportProgress progress;
   TQRAmortization QRAmortization;
   TQRPaymentChart QRPaymentChart;
   TQRGoodFaith QRGoodFaith;

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "reports/preview_window.h"
 #include "reports/report_page_source.h"
+#include "reports/report_progress.h"
 #include "support/scripted_services.h"
 
 namespace plenivar::testing {
@@ -35,6 +36,7 @@ reports::ReportDocument Document(int pages, const std::string& title = "Loan Amo
 class PreviewTest : public ::testing::Test {
  public:
   PreviewTest() : app(services, "/opt/plenivar/plenivar"), preview(app) {
+    printer.services = &services;
     app.SetExceptionHandler([this](ui::Component*, std::exception_ptr e) { errors.push_back(e); });
   }
 
@@ -48,7 +50,7 @@ class PreviewTest : public ::testing::Test {
       whileOpen();
       if (!form.IsClosed()) form.Close();
     };
-    reports::ShowPreview(preview, doc);
+    reports::ShowPreview(preview, doc, printer);
   }
   void Click(const std::string& name) {
     app.Dispatch(&preview, [&] { preview.Get<ui::Button>(name).Click(); });
@@ -62,6 +64,7 @@ class PreviewTest : public ::testing::Test {
   ScriptedServices services;
   ui::Application app;
   TfrmPreview preview;
+  reports::ReportPrinter printer;
   std::vector<std::exception_ptr> errors;
 };
 
@@ -241,6 +244,15 @@ TEST_F(PreviewTest, ActivationKeepsPrintAndCloseAtTheRightEnd) {
 
 TEST_F(PreviewTest, PrintPrintsEveryPageOnceAndCloses) {
   const auto doc = Document(3, "Loan Amortization Schedule");
+  reports::ReportProgress progress(app);
+  printer.progress = &progress;
+  printer.showProgress = true;
+  printer.progressCaption = "Preparing Amortization Schedule";
+  printer.reportTitle = "of Amortization Schedule";
+  std::vector<std::string> shown;
+  services.onShow = [&](ui::Form& window) {
+    shown.push_back(window.Get<ui::Label>("lblProgress").Caption());
+  };
   std::vector<ui::Cursor> cursors;
   app.OnCursorChanged = [&](ui::Cursor c) { cursors.push_back(c); };
   Open(doc, [&] {
@@ -251,6 +263,9 @@ TEST_F(PreviewTest, PrintPrintsEveryPageOnceAndCloses) {
   ASSERT_EQ(services.printed.size(), 1u);
   EXPECT_EQ(services.printed[0].title, "Loan Amortization Schedule");
   EXPECT_EQ(services.printed[0].pageCount, 3);
+  EXPECT_EQ(services.shownCaptions, std::vector<std::string>{"Preparing Amortization Schedule"});
+  EXPECT_EQ(shown, std::vector<std::string>{"Printing page 1 of Amortization Schedule"});
+  EXPECT_TRUE(progress.Window().IsClosed());
   EXPECT_EQ(cursors, (std::vector<ui::Cursor>{ui::Cursor::HourGlass, ui::Cursor::Default}));
   EXPECT_EQ(preview.Preview().PageNumber(), 1);
   EXPECT_TRUE(errors.empty());
@@ -258,14 +273,19 @@ TEST_F(PreviewTest, PrintPrintsEveryPageOnceAndCloses) {
 
 TEST_F(PreviewTest, AFailedPrintKeepsTheWindowOpenAndReportsTheError) {
   services.printSucceeds = false;
+  reports::ReportProgress progress(app);
+  printer.progress = &progress;
+  printer.showProgress = true;
   const auto doc = Document(2);
   Open(doc, [&] {
     Click("bbPrint");
     EXPECT_FALSE(preview.IsClosed());
     EXPECT_EQ(app.GetCursor(), ui::Cursor::Default);
     EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(progress.Window().IsClosed());
   });
   EXPECT_EQ(services.printed.size(), 1u);
+  EXPECT_EQ(services.shownForms, std::vector<std::string>{"frmReportProgress"});
 }
 
 // Records what a page source draws.

@@ -16,22 +16,40 @@ struct PageCase {
   const char* title;  // nullptr: no preview
   const char* caption;
   int kind;
+  const char* progress;  // the progress window's first message; nullptr: no window
 };
 
 TEST_F(ReportsTest, EachCalculatorPagePreviewsExactlyItsOwnReport) {
   const std::vector<PageCase> cases{
-      {"Menu", nullptr, nullptr, 0},
-      {"QC", nullptr, nullptr, 0},
-      {"ECC", "Estimated Closing Costs", "Preparing Estimated Closing Costs", 0},
-      {"MQ", "Mortgage Qualifier", "Preview of Mortgage Qualifier", 2},
-      {"BW", "Biweekly Mortgage Payments", "Preview of Biweekly Mortgage Payments", 3},
-      {"RC", "Refinancing", "Preview of Refinancing", 4},
-      {"LS", "Chart of Monthly Payments", "Preparing Loan Spread Calculations", 0},
-      {"Amort", "Loan Amortization Schedule", "Preparing Amortization Schedule", 0},
-      {"RVB", "Rent vs. Buy Comparison", "Preview of Rent vs. Buy Worksheet", 0},
-      {"PPC", "Mortgage Prepayment Results", "Preparing Mortgage Prepayment Results", 0},
-      {"HSP", "Home Seller's Proceeds", "Preparing Home Seller Proceeds", 0},
-      {"Menu", nullptr, nullptr, 0},  // after a calculations report: the kind starts at 0 again
+      {"Menu", nullptr, nullptr, 0, nullptr},
+      {"QC", nullptr, nullptr, 0, nullptr},
+      {"ECC", "Estimated Closing Costs", "Preparing Estimated Closing Costs", 0,
+       "Preparing page 1 of Estimated Closing Costs"},
+      {"MQ", "Mortgage Qualifier", "Preview of Mortgage Qualifier", 2, nullptr},
+      {"BW", "Biweekly Mortgage Payments", "Preview of Biweekly Mortgage Payments", 3, nullptr},
+      {"RC", "Refinancing", "Preview of Refinancing", 4, nullptr},
+      {"LS", "Chart of Monthly Payments", "Preparing Loan Spread Calculations", 0,
+       "Preparing page 1 of Results"},
+      {"Amort", "Loan Amortization Schedule", "Preparing Amortization Schedule", 0,
+       "Preparing page 1 of Amortization Schedule"},
+      {"RVB", "Rent vs. Buy Comparison", "Preview of Rent vs. Buy Worksheet", 0,
+       "Preparing page 1 of Rent Vs. Buy Worksheet"},
+      {"PPC", "Mortgage Prepayment Results", "Preparing Mortgage Prepayment Results", 0,
+       "Preparing page 1"},
+      {"HSP", "Home Seller's Proceeds", "Preparing Home Seller Proceeds", 0,
+       "Preparing page 1 of Home Sellers Proceeds"},
+      // After a calculations report: the kind starts at 0 again.
+      {"Menu", nullptr, nullptr, 0, nullptr},
+  };
+  // The progress window as it is shown, and whether it is gone by the preview.
+  std::vector<std::string> progress;
+  services.onShow = [&](ui::Form& window) {
+    progress.push_back(window.Caption() + " | " + window.Get<ui::Label>("lblProgress").Caption());
+  };
+  bool progressClosedAtPreview = false;
+  reports.printer.previewHook = [&](const reports::ReportDocument& doc) {
+    previews.push_back({doc, reports.printer.progressCaption});
+    progressClosedAtPreview = reports.progress.Window().IsClosed();
   };
   ResetAllToSamples();
   // Headings of the four calculations bands: only the enabled one prints.
@@ -43,12 +61,21 @@ TEST_F(ReportsTest, EachCalculatorPagePreviewsExactlyItsOwnReport) {
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.page);
     previews.clear();
+    progress.clear();
     PrintFrom(c.page);
     ASSERT_TRUE(errors.empty());
     EXPECT_EQ(state.CalcsReportKind, c.kind);
+    if (c.progress) {
+      EXPECT_EQ(progress, std::vector<std::string>{std::string(c.caption) + " | " + c.progress});
+    } else {
+      EXPECT_TRUE(progress.empty());
+    }
     if (!c.title) {
       EXPECT_TRUE(previews.empty());
       continue;
+    }
+    if (c.progress) {
+      EXPECT_TRUE(progressClosedAtPreview);
     }
     ASSERT_EQ(previews.size(), 1u);
     const auto& doc = previews[0].document;

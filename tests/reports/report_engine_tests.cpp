@@ -1,13 +1,18 @@
 // The engine: bands laid out into pages, events in their order, system data.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "reports/report_engine.h"
+#include "reports/report_page_source.h"
+#include "support/scripted_services.h"
 
 namespace plenivar::reports {
 namespace {
+
+using testing::ScriptedServices;
 
 std::vector<std::string> Texts(const ReportPage& page) {
   std::vector<std::string> out;
@@ -99,23 +104,90 @@ TEST_F(EngineTest, NoRowsStillGivesOnePageAndBeforePrintRunsFirst) {
   EXPECT_EQ(events, (std::vector<std::string>{"report", "header", "need"}));
 }
 
-TEST_F(EngineTest, PreviewHandsTheDocumentToTheHookAndProgressNamesEachPage) {
+// What the progress window is told, one line per call.
+class RecordedProgress : public ReportProgressDisplay {
+ public:
+  void Begin(ReportPhase phase, const std::string& caption, const std::string& title,
+             int pageCount) override {
+    calls.push_back(std::string(phase == ReportPhase::Printing ? "print " : "layout ") + caption +
+                    " " + title + " of " + std::to_string(pageCount));
+  }
+  void Page(int page) override { calls.push_back("page " + std::to_string(page)); }
+  void End() override { calls.push_back("end"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(EngineTest, ProgressShowsWhileLayingOutAndPrintingWhenTheReportWantsIt) {
   Rows(30);
+  ScriptedServices services;
+  RecordedProgress progress;
+  printer.services = &services;
+  printer.progress = &progress;
   printer.progressCaption = "Preparing";
   report.reportTitle = "of Things";
-  std::vector<std::string> progress;
-  printer.onProgress = [&](const std::string& caption, const std::string& title, int page) {
-    progress.push_back(caption + " " + title + " " + std::to_string(page));
+  ReportDocument shown;
+  printer.previewHook = [&](const ReportDocument& doc) {
+    shown = doc;
+    progress.calls.push_back("preview");
   };
-  int previewed = 0;
-  printer.previewHook = [&](const ReportDocument& doc) { previewed = doc.PageCount(); };
   report.Preview();
-  EXPECT_EQ(previewed, 2);
-  EXPECT_EQ(progress, (std::vector<std::string>{"Preparing of Things 1", "Preparing of Things 2"}));
+  ASSERT_EQ(shown.PageCount(), 2);
+  const ReportPageSource pages(shown);
+  EXPECT_TRUE(printer.Print(pages, shown.title));
+  EXPECT_EQ(progress.calls,
+            (std::vector<std::string>{"layout Preparing of Things of 0", "page 1", "page 2", "end",
+                                      "preview", "print Preparing of Things of 2", "end"}));
+  ASSERT_EQ(services.printed.size(), 1u);
+  EXPECT_EQ(services.printed[0].pageCount, 2);
+
+  // A report without progress shows none, in either phase.
+  progress.calls.clear();
   report.showProgress = false;
   next = 1;
   report.Preview();
-  EXPECT_EQ(progress.size(), 2u);
+  EXPECT_TRUE(printer.Print(pages, shown.title));
+  EXPECT_EQ(progress.calls, std::vector<std::string>{"preview"});
+}
+
+TEST_F(EngineTest, AnErrorWhileLayingOutStillClosesTheProgressWindow) {
+  RecordedProgress progress;
+  printer.progress = &progress;
+  report.OnNeedData = [](Report&, bool&) { throw std::runtime_error("no data"); };
+  EXPECT_THROW(report.Layout(), std::runtime_error);
+  ASSERT_FALSE(progress.calls.empty());
+  EXPECT_EQ(progress.calls.back(), "end");
+}
+
+TEST_F(EngineTest, PagesTakeThePrintersPaperAndCentreTheBands) {
+  ScriptedServices services;
+  printer.services = &services;
+  struct Case {
+    ui::PaperSize paper;
+    int pages;
+    double left;
+  };
+  // 95 rows. Letter: 21 rows on page 1 and 23 a page after (as above); A4:
+  // 23 and 25; a sheet 148 mm high: 8 and 10.
+  for (const Case& c :
+       {Case{ui::kLetterPaper, 5, 12.7}, Case{ui::kA4Paper, 4, 9.75}, Case{{210, 148}, 10, 9.75}}) {
+    SCOPED_TRACE(c.paper.heightMm);
+    services.paper = c.paper;
+    next = 1;
+    Rows(95);
+    const ReportDocument doc = report.Layout();
+    EXPECT_EQ(doc.pageWidth, c.paper.widthMm);
+    EXPECT_EQ(doc.pageHeight, c.paper.heightMm);
+    EXPECT_EQ(doc.PageCount(), c.pages);
+    const auto& first = std::get<TextItem>(doc.pages[0].items.front());
+    EXPECT_NEAR(first.box.x, c.left, 1e-9);
+    for (const ReportPage& page : doc.pages) {
+      for (const auto& item : page.items) {
+        if (const auto* text = std::get_if<TextItem>(&item)) {
+          EXPECT_LE(text->box.y + text->box.height, doc.pageHeight - 12.7 + 1e-9) << text->text;
+        }
+      }
+    }
+  }
 }
 
 TEST(ReportPagesTest, MemoLinesAndThePageDump) {

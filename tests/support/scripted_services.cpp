@@ -66,6 +66,13 @@ void ScriptedServices::ShowModal(ui::Form& form) {
 
 void ScriptedServices::Show(ui::Form& form) {
   shownForms.push_back(form.Name());
+  shownCaptions.push_back(form.Caption());
+  if (onShow) onShow(form);
+}
+
+double ScriptedServices::TextWidthMm(const std::string& text, const std::string&, double points,
+                                     bool) {
+  return static_cast<double>(text.size()) * points / 2 * 25.4 / 72;
 }
 
 bool ScriptedServices::PrintPages(const ui::PageSource& pages, const std::string& title) {

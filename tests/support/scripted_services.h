@@ -37,9 +37,14 @@ class ScriptedServices : public ui::Services {
   void ShowModal(ui::Form& form) override;
   void Show(ui::Form& form) override;
   void ProcessMessages() override { ++processMessagesCalls; }
+  void UpdateWindows() override { ++windowUpdates; }
   bool ClaimSingleInstance(const std::string& name) override;
   void PrinterSetup() override { ++printerSetups; }
   bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
+  ui::PaperSize PrinterPaper() override { return paper; }
+  // Every character half an em wide.
+  double TextWidthMm(const std::string& text, const std::string& family, double points,
+                     bool bold) override;
   ui::Registry& GetRegistry() override { return registry; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
 
@@ -51,6 +56,9 @@ class ScriptedServices : public ui::Services {
   std::function<void(ui::Form&)> onModal;
   bool shellOpenSucceeds = true;
   bool printSucceeds = true;
+  ui::PaperSize paper = ui::kLetterPaper;
+  // Runs when a form is shown without waiting (a progress window, say).
+  std::function<void(ui::Form&)> onShow;
   bool otherInstanceRunning = false;
   std::string tempFolder = "/tmp/";
   MemoryRegistry registry;
@@ -63,7 +71,8 @@ class ScriptedServices : public ui::Services {
   std::vector<std::string> shellOpened;
   std::vector<std::string> modalForms;  // names, with the caption at the time in captions
   std::vector<std::string> modalCaptions;
-  std::vector<std::string> shownForms;
+  std::vector<std::string> shownForms;  // names, with the caption at the time in shownCaptions
+  std::vector<std::string> shownCaptions;
   std::vector<ui::FileDialogOptions> openDialogs;
   std::vector<ui::FileDialogOptions> saveDialogs;
   std::vector<std::string> claimedInstances;
@@ -75,6 +84,7 @@ class ScriptedServices : public ui::Services {
   int printerSetups = 0;
   int beeps = 0;
   int processMessagesCalls = 0;
+  int windowUpdates = 0;
   std::vector<std::string> unexpected;  // what a test did not script
 
   std::vector<std::string> MessageTexts() const;

@@ -1,6 +1,7 @@
 #pragma once
 // The program started as it starts for a user, its main window rendered by Qt
-// on the offscreen platform; message boxes go to scripted services.
+// on the offscreen platform; message boxes go to scripted services (or to the
+// services a test names).
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -19,9 +20,10 @@
 
 namespace plenivar::testing {
 
-class WindowTest : public ::testing::Test {
+template <class TestServices>
+class WindowTestWith : public ::testing::Test {
  protected:
-  WindowTest() : app(services, "/opt/plenivar/plenivar") {}
+  WindowTestWith() : app(services, "/opt/plenivar/plenivar") {}
   void SetUp() override {
     program.Start();
     renderer = std::make_unique<qt::FormRenderer>(program.MainWindow());
@@ -35,7 +37,7 @@ class WindowTest : public ::testing::Test {
   QWidget* window() const { return renderer->Window(); }
   template <class W = QWidget>
   W* Widget(const char* name) const {
-    W* widget = window()->findChild<W*>(QString::fromLatin1(name));
+    W* widget = window()->template findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
@@ -82,10 +84,12 @@ class WindowTest : public ::testing::Test {
   }
 
   ModalWatchdog watchdog;
-  ScriptedServices services;
+  TestServices services;
   ui::Application app;
   Program program{app};
   std::unique_ptr<qt::FormRenderer> renderer;
 };
+
+using WindowTest = WindowTestWith<ScriptedServices>;
 
 }  // namespace plenivar::testing
