@@ -129,8 +129,9 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogOptions& options,
                                          QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title));
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
+  // The chosen file need not exist, for opening either: the command itself
+  // deals with a name that names nothing.
+  dialog.setFileMode(QFileDialog::AnyFile);
   if (!options.filter.empty()) dialog.setNameFilter(QtFileFilter(options.filter));
   if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(options.defaultExt));
   const QString start = StartPath(options);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "modal_watchdog.h"
 #include "platform/application.h"
@@ -191,6 +192,29 @@ TEST_F(QtServicesTest, FileDialogsShowTheKitsOptionsAndReturnTheChoice) {
     return true;
   };
   EXPECT_FALSE(services.ChooseFileToOpen(options).has_value()) << "cancelled";
+}
+
+// A name typed into the open dialog is handed on whether or not a file has it,
+// with the default extension; the dialog shows no box of its own about it.
+TEST_F(QtServicesTest, TheOpenDialogTakesANameThatNamesNoFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ui::FileDialogOptions options{"", "Plenivar File (*.plv)|*.plv", "plv",
+                                folder.path().toStdString(), ""};
+  int dialogs = 0;
+  watchdog.expect = [&](QWidget& modal) {
+    if (!qobject_cast<QFileDialog*>(&modal)) return false;
+    if (++dialogs == 1)
+      QTimer::singleShot(0, &modal, [] {
+        QTest::keyClicks(QApplication::focusWidget(), "missing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      });
+    return true;
+  };
+  std::optional<std::string> chosen = services.ChooseFileToOpen(options);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, QDir(folder.path()).filePath("missing.plv").toStdString());
+  EXPECT_EQ(dialogs, 1);
 }
 
 TEST_F(QtServicesTest, TheTemporaryFolderEndsWithASeparator) {
