@@ -151,6 +151,11 @@ void DocumentFile::WriteDocument(const ui::RegionalSettings& rs) {
 }
 
 void DocumentFile::ReadDocument(ui::Component& sender, const ui::RegionalSettings& rs) {
+  ReadDocument(sender, {}, rs);
+}
+
+void DocumentFile::ReadDocument(ui::Component& sender, const std::function<void()>& valuesApplied,
+                                const ui::RegionalSettings& rs) {
   const Targets targets = Resolve();
   const std::vector<std::string>& text = buffer_.Lines();
   std::vector<Value> values;
@@ -187,6 +192,7 @@ void DocumentFile::ReadDocument(ui::Component& sender, const ui::RegionalSetting
     }
   }
   state_.Locks.LockAll();
+  if (valuesApplied) valuesApplied();
 
   // Last of the values: its click handler rebuilds the Loan Spread table from
   // lines 116 to 119, and a failure there leaves the rest of the document in place.

@@ -5,6 +5,7 @@
 // document_lines.h and find the fields on the main form by name; the text
 // passes through the main window's hidden memo memFileContents.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "calculators/calculator_state.h"
@@ -57,6 +58,10 @@ class DocumentFile {
   // the Loan Spread choice (whose click handler rebuilds that table), and
   // recalculates the "Amort" or "LS" page when it is the one showing.
   void ReadDocument(ui::Component& sender,
+                    const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
+  // The same; `valuesApplied` runs once every value and the lock flags are in
+  // place, before the Loan Spread choice and the recalculation, which may fail.
+  void ReadDocument(ui::Component& sender, const std::function<void()>& valuesApplied,
                     const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
 
   // Replaces the buffer with the file's lines (any line break ends a line).

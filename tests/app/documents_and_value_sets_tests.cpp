@@ -133,5 +133,48 @@ TEST_F(DocumentsTest, ADamagedDocumentIsRefusedWholeWithAClearMessage) {
   EXPECT_EQ(main().CurrentFileName(), "");
 }
 
+// A document that fails before anything is applied leaves the previous one
+// current; one whose values are all applied before a recalculation fails is the
+// current document, so Save writes there and not into the previous file.
+TEST_F(DocumentsTest, AnOpenThatFailsAfterApplyingItsValuesMakesTheFileCurrent) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  Click("mnuPopCalcsMain");
+  SaveAs(Path("previous.plv"));
+  const std::string previous = Read(Path("previous.plv"));
+  auto withLines = [&](std::initializer_list<std::pair<int, const char*>> changes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = previous.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+      lines.push_back(previous.substr(start, end - start));
+    lines.push_back(previous.substr(start));
+    for (const auto& [line, text] : changes) lines[static_cast<std::size_t>(line)] = text;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+  };
+  std::ofstream(Path("damaged.plv"), std::ios::binary) << withLines({{100, "x"}});
+  // A negative loan in the rate table: the spread table's build fails.
+  std::ofstream(Path("late.plv"), std::ios::binary) << withLines({{116, "-100000"}, {120, "2"}});
+
+  Open(Path("damaged.plv"));
+  EXPECT_EQ(services.MessageTexts().size(), 1u);
+  EXPECT_EQ(main().CurrentFileName(), Path("previous.plv"));
+  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06");
+
+  services.messages.clear();
+  Open(Path("late.plv"));
+  ASSERT_EQ(services.MessageTexts().size(), 1u);
+  EXPECT_EQ(services.MessageTexts()[0].rfind("Valid results cannot be calculated", 0), 0u);
+  EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), -100000);
+  EXPECT_EQ(main().CurrentFileName(), Path("late.plv"));
+  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06 - late.plv");
+
+  Click("mnuFileSave");
+  EXPECT_EQ(Read(Path("previous.plv")), previous) << "the previous document is left alone";
+  EXPECT_NE(Read(Path("late.plv")).find("\r\n-100000\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plenivar::testing
