@@ -29,14 +29,24 @@ class DocumentHost {
 };
 
 // A document line that cannot be read, or a value a document cannot hold. It
-// is a ConvertError, so the application-wide handler shows its general message.
+// is a ConvertError, which the application-wide handler does not take for a
+// math error. For a damaged document it shows its general message; the other
+// reasons are told to the user as the message says them.
 class DocumentError : public ConvertError {
  public:
-  DocumentError(int line, const std::string& message) : ConvertError(message), line_(line) {}
+  enum class Reason {
+    Damaged,                // a line that is not of its type
+    OtherDecimalSeparator,  // numbers written with another decimal separator
+    UnstorableValue,        // Save: a value no document can give back
+  };
+  DocumentError(int line, const std::string& message, Reason reason = Reason::Damaged)
+      : ConvertError(message), line_(line), reason_(reason) {}
   int Line() const { return line_; }
+  Reason Why() const { return reason_; }
 
  private:
   int line_;
+  Reason reason_;
 };
 
 // A document is a few kilobytes; anything far larger is not one.

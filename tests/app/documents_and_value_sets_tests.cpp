@@ -1,7 +1,9 @@
 // Whole-program resets and documents on the real main window, with every
 // calculator page on it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/main_window.h"
@@ -131,6 +133,39 @@ TEST_F(DocumentsTest, ADamagedDocumentIsRefusedWholeWithAClearMessage) {
   EXPECT_DOUBLE_EQ(main().RentVsBuy().edtRVBGain().AsFloat(), 0)
       << "nothing of the file was applied";
   EXPECT_EQ(main().CurrentFileName(), "");
+}
+
+// Both refusals say what is wrong: the other decimal separator with the line
+// that shows it, and the field that holds a value no document can store.
+TEST_F(DocumentsTest, RefusedDocumentsSayWhatIsWrong) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  SaveAs(Path("dot.plv"));
+  std::string comma = Read(Path("dot.plv"));
+  std::replace(comma.begin(), comma.end(), '.', ',');
+  std::ofstream(Path("comma.plv"), std::ios::binary) << comma;
+  int first = 0;
+  while (Line(comma, first).find(',') == std::string::npos) ++first;
+
+  Open(Path("comma.plv"));
+  EXPECT_EQ(services.MessageTexts(),
+            std::vector<std::string>{
+                "The numbers of this document use \",\" as the decimal separator, but this "
+                "computer's settings use \".\": line " +
+                std::to_string(first) + " reads '" + Line(comma, first) +
+                "'. To open it, set the decimal separator to \",\"."});
+  EXPECT_EQ(main().CurrentFileName(), Path("dot.plv"));
+
+  services.messages.clear();
+  main().RentVsBuy().edtRVBGain().SetAsFloat(std::numeric_limits<double>::infinity());
+  Click("mnuFileSave");
+  ASSERT_EQ(services.MessageTexts().size(), 1u);
+  const std::string text = services.MessageTexts()[0];
+  EXPECT_EQ(text.rfind("This document cannot be saved: the field \"", 0), 0u) << text;
+  EXPECT_NE(text.find("\" (edtRVBGain) holds the value INF, which a document cannot store."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Read(Path("dot.plv")).find("INF"), std::string::npos) << "the file stays as it was";
 }
 
 // A document that fails before anything is applied leaves the previous one
