@@ -32,6 +32,7 @@ class QuietServices : public ui::Services {
   void PrinterSetup() override {}
   bool PrintPages(const ui::PageSource&, const std::string&) override { return true; }
   ui::Registry& GetRegistry() override { return registry_; }
+  std::string FreedesktopDataFolder() override { return {}; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override { return nullptr; }
 
  private:

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "platform/form.h"
@@ -267,6 +268,14 @@ bool QtServices::ClaimSingleInstance(const std::string& name) {
     };
   }
   return instance_->Claim(name);
+}
+
+std::string QtServices::FreedesktopDataFolder() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  return {};
+#else
+  return ToStdString(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+#endif
 }
 
 ui::Registry& QtServices::GetRegistry() {

@@ -67,6 +67,7 @@ class QtServices : public ui::Services {
   void PrinterSetup() override;
   bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
   ui::Registry& GetRegistry() override;
+  std::string FreedesktopDataFolder() override;
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
   // The printer of PrinterSetup and PrintPages: the system's default until one is chosen.
   QPrinter& Printer();

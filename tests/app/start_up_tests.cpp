@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/program.h"
 #include "calculators/prepayment_page.h"
@@ -57,6 +58,34 @@ TEST_F(StartUpTest, ARefusedRegistrationIsReportedAndStartUpGoesOn) {
   EXPECT_EQ(main.nbkMain().ActivePageName(), "Menu");
   EXPECT_TRUE(main.PrintingAllowed());
   EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36) << "the INI read still ran";
+}
+
+// On a freedesktop system the desktop's own files take the registry's place.
+TEST_F(StartUpTest, OnAFreedesktopSystemTheDocumentTypeGoesToTheDataFolder) {
+  services.freedesktopDataFolder = (ini.Folder() / "data").string();
+  Start();
+  EXPECT_TRUE(services.messages.empty());
+  std::ifstream entry(ini.Folder() / "data/applications/plenivar.desktop", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(entry), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("\nExec=\"" + (ini.Folder() / "plenivar").string() + "\" %f\n"),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(std::filesystem::exists(ini.Folder() / "data/mime/packages/plenivar.xml"));
+  EXPECT_TRUE(services.registry.values.empty()) << "nothing went to the registry";
+
+  // A data folder that cannot take the files is reported, and start-up goes on.
+  program.reset();
+  app.reset();
+  std::ofstream(ini.Folder() / "blocked", std::ios::binary) << "x";
+  services.freedesktopDataFolder = (ini.Folder() / "blocked").string();
+  TfrmMain& main = Start();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Error);
+  EXPECT_NE(
+      services.messages[0].text.find("Unable to write to " + (ini.Folder() / "blocked").string()),
+      std::string::npos);
+  EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36) << "the INI read still ran";
+  EXPECT_EQ(main.nbkMain().ActivePageName(), "Menu");
 }
 
 TEST_F(StartUpTest, ABadIniValueIsReportedAndStartUpGoesOn) {

@@ -224,6 +224,18 @@ TEST_F(QtServicesTest, TheTemporaryFolderEndsWithASeparator) {
   EXPECT_TRUE(QDir(QString::fromStdString(temp)).exists());
 }
 
+// The desktop's data folder is XDG_DATA_HOME, or ~/.local/share without it.
+TEST_F(QtServicesTest, TheFreedesktopDataFolderIsTheUsersDataHome) {
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+  EXPECT_EQ(services.FreedesktopDataFolder(), folder.path().toStdString());
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(services.FreedesktopDataFolder(), QDir::homePath().toStdString() + "/.local/share");
+  if (!saved.isEmpty()) qputenv("XDG_DATA_HOME", saved);
+}
+
 class FormsShownTest : public QtServicesTest {
  protected:
   FormsShownTest() {

@@ -41,6 +41,7 @@ class ScriptedServices : public ui::Services {
   void PrinterSetup() override { ++printerSetups; }
   bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
   ui::Registry& GetRegistry() override { return registry; }
+  std::string FreedesktopDataFolder() override { return freedesktopDataFolder; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
 
   // Scripts.
@@ -54,6 +55,8 @@ class ScriptedServices : public ui::Services {
   bool otherInstanceRunning = false;
   std::string tempFolder = "/tmp/";
   MemoryRegistry registry;
+  // Empty: the document type goes to the registry, as on Windows.
+  std::string freedesktopDataFolder;
   // Makes the HTTP clients a test wants (a real one against a local server, say).
   std::function<std::unique_ptr<ui::HttpClient>()> httpFactory;
 
