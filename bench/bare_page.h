@@ -37,6 +37,7 @@ class QuietServices : public ui::Services {
     return static_cast<double>(text.size()) * points / 2 * 25.4 / 72;  // half an em each
   }
   ui::Registry& GetRegistry() override { return registry_; }
+  std::string FreedesktopDataFolder() override { return {}; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override { return nullptr; }
 
  private:

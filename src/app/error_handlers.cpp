@@ -1,4 +1,7 @@
 // The application-wide error and hint handlers.
+#include <optional>
+#include <string>
+
 #include "app/main_window.h"
 #include "calculators/amortization_page.h"
 #include "calculators/loan_spread_page.h"
@@ -18,14 +21,16 @@ constexpr const char* kMathErrorText =
 constexpr const char* kOtherErrorText = "An unidentified error has occurred.";
 constexpr const char* kBadDocumentText = "This file is not a Plenivar document, or it is damaged.";
 
-bool IsBadDocument(std::exception_ptr error) {
+// The text for a document that cannot be read or saved; nothing for other errors.
+std::optional<std::string> DocumentErrorText(std::exception_ptr error) {
   try {
     if (error) std::rethrow_exception(error);
-  } catch (const DocumentError&) {
-    return true;
+  } catch (const DocumentError& e) {
+    if (e.Why() == DocumentError::Reason::Damaged) return kBadDocumentText;
+    return e.what();
   } catch (...) {
   }
-  return false;
+  return std::nullopt;
 }
 
 bool IsMathError(std::exception_ptr error) {
@@ -43,12 +48,12 @@ bool IsMathError(std::exception_ptr error) {
 void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
   ui::Component& source = sender ? *sender : static_cast<ui::Component&>(*this);
   if (!IsMathError(error)) {
-    // A document that cannot be read is the file's fault: the user is told so.
+    // A document that cannot be read or saved: the user is told what is wrong.
     // Any other error's own message goes to the trace, as the box does not say it.
-    if (!IsBadDocument(error)) ui::TraceError("an unidentified error in " + source.Name(), error);
+    const std::optional<std::string> documentText = DocumentErrorText(error);
+    if (!documentText) ui::TraceError("an unidentified error in " + source.Name(), error);
     Services().ShowMessage(ui::MessageKind::Information, "Information",
-                           IsBadDocument(error) ? kBadDocumentText : kOtherErrorText,
-                           ui::MessageButtons::Ok);
+                           documentText.value_or(kOtherErrorText), ui::MessageButtons::Ok);
     return;
   }
   Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText,

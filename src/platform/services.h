@@ -78,6 +78,10 @@ class Services {
                              bool bold) = 0;
 
   virtual Registry& GetRegistry() = 0;
+  // The user's freedesktop data folder (XDG_DATA_HOME, by default
+  // ~/.local/share), where the desktop learns of file types and programs;
+  // empty where the registry holds them.
+  virtual std::string FreedesktopDataFolder() = 0;
   virtual std::unique_ptr<HttpClient> CreateHttpClient() = 0;
 };
 

@@ -3,12 +3,16 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define PLENIVAR_POSIX_FILES 1
 #endif
@@ -36,37 +40,149 @@ fs::path ResolveLinks(fs::path path, const std::runtime_error& failure) {
   throw failure;
 }
 
+// Temporary files are hidden beside the document and carry its name, so a
+// save that was killed leaves ".house.plv.plenivar-1a2b3c4d.tmp", which is
+// recognisably ours and removed by the next successful save.
+constexpr std::u8string_view kTemporaryTag = u8".plenivar-";
+constexpr std::u8string_view kTemporaryEnd = u8".tmp";
+constexpr std::size_t kTemporaryDigits = 8;
+
+std::u8string TemporaryPrefix(const fs::path& target) {
+  std::u8string prefix(1, u8'.');
+  prefix += target.filename().u8string();
+  prefix += kTemporaryTag;
+  return prefix;
+}
+
 fs::path TemporaryPath(const fs::path& target) {
   std::random_device device;
   std::uniform_int_distribution<unsigned> digit(0, 15);
-  std::u8string suffix = u8".tmp";
-  for (int i = 0; i < 8; ++i) suffix.push_back(u8"0123456789abcdef"[digit(device)]);
-  fs::path name = target.filename();
-  name += suffix;
+  std::u8string name = TemporaryPrefix(target);
+  for (std::size_t i = 0; i < kTemporaryDigits; ++i)
+    name.push_back(u8"0123456789abcdef"[digit(device)]);
+  name += kTemporaryEnd;
   return target.parent_path() / name;
 }
 
+bool IsTemporaryOf(const fs::path& target, const std::u8string& name) {
+  const std::u8string prefix = TemporaryPrefix(target);
+  if (name.size() != prefix.size() + kTemporaryDigits + kTemporaryEnd.size()) return false;
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  if (name.compare(name.size() - kTemporaryEnd.size(), kTemporaryEnd.size(), kTemporaryEnd) != 0)
+    return false;
+  for (std::size_t i = prefix.size(); i < prefix.size() + kTemporaryDigits; ++i) {
+    const char8_t c = name[i];
+    if (!((c >= u8'0' && c <= u8'9') || (c >= u8'a' && c <= u8'f'))) return false;
+  }
+  return true;
+}
+
+// What a killed save of this document may have left beside it.
+void RemoveStaleTemporaries(const fs::path& target) {
+  std::error_code error;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (IsTemporaryOf(target, it->path().filename().u8string()) &&
+        it->symlink_status(error).type() == fs::file_type::regular)
+      stale.push_back(it->path());
+  for (const fs::path& path : stale) fs::remove(path, error);
+}
+
+// The file being replaced, as far as a faithful replacement must keep it.
+struct OldFile {
+  fs::perms permissions = fs::perms::none;
+  bool regular = false;
+  std::uintmax_t links = 1;
 #ifdef PLENIVAR_POSIX_FILES
-// Creates `path` (never an existing file or link) and puts the bytes on disk.
-// Returns false when the file was not created; `created` tells whether it exists.
-bool WriteNewFile(const fs::path& path, std::string_view bytes, bool& created) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  created = fd >= 0;
-  if (fd < 0) return false;
-  bool ok = true;
+  uid_t owner = 0;
+  gid_t group = 0;
+#endif
+};
+
+std::optional<OldFile> OldFileAt(const fs::path& target) {
+  std::error_code error;
+  const auto status = fs::status(target, error);
+  if (!fs::exists(status)) return std::nullopt;
+  OldFile old;
+  old.permissions = status.permissions();
+  old.regular = fs::is_regular_file(status);
+#ifdef PLENIVAR_POSIX_FILES
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) {
+    old.links = info.st_nlink;
+    old.owner = info.st_uid;
+    old.group = info.st_gid;
+  }
+#else
+  old.links = fs::hard_link_count(target, error);
+  if (error) old.links = 1;
+#endif
+  return old;
+}
+
+enum class Temporary {
+  Replaced,    // written, given the old file's owner and mode, renamed over it
+  NotCreated,  // the folder takes no new file (no write permission, name too long, ...)
+  Unfaithful,  // a rename would change the file's owner
+  Failed,      // a write or the rename failed
+};
+
+#ifdef PLENIVAR_POSIX_FILES
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
-  while (ok && done < bytes.size()) {
+  while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<std::size_t>(n);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Creates the temporary file (never an existing file or link), puts the bytes
+// on disk with the old file's owner and mode, and renames it over the target.
+Temporary ReplaceThroughTemporary(const fs::path& target, std::string_view bytes,
+                                  const std::optional<OldFile>& old) {
+  fs::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temporary = TemporaryPath(target);
+    // Private until it has the old file's mode: that may be narrower than the umask's.
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return Temporary::NotCreated;
+  }
+  if (fd < 0) return Temporary::NotCreated;
+  auto discard = [&](Temporary result) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return result;
+  };
+  if (old) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return discard(Temporary::Failed);
+    if ((info.st_uid != old->owner || info.st_gid != old->group) &&
+        ::fchown(fd, old->owner, old->group) != 0)
+      return discard(Temporary::Unfaithful);
+    if (::fchmod(fd, static_cast<mode_t>(old->permissions)) != 0) return discard(Temporary::Failed);
   }
   // On disk before the rename, so a crash cannot leave an empty file in its place.
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return discard(Temporary::Failed);
+  if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return Temporary::Failed;
+  }
+  return Temporary::Replaced;
+}
+
+// Overwrites the file itself, keeping its owner, mode and every hard link.
+bool WriteInPlace(const fs::path& target, std::string_view bytes, bool create) {
+  const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT | O_EXCL : 0);
+  int fd = ::open(target.c_str(), flags, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  return ok;
+  return ::close(fd) == 0 && ok;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -76,18 +192,31 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 #else
-bool WriteNewFile(const fs::path& path, std::string_view bytes, bool& created) {
+Temporary ReplaceThroughTemporary(const fs::path& target, std::string_view bytes,
+                                  const std::optional<OldFile>& old) {
   std::error_code error;
-  created = false;
-  if (fs::exists(fs::symlink_status(path, error))) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  created = out.is_open();
-  if (!created) return false;
+  const fs::path temporary = TemporaryPath(target);
+  if (fs::exists(fs::symlink_status(temporary, error))) return Temporary::Failed;
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  if (!out.is_open()) return Temporary::NotCreated;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
-  bool ok = out.good();
+  const bool ok = out.good();
   out.close();
-  return ok && !out.fail();
+  if (ok && !out.fail()) {
+    if (old) fs::permissions(temporary, old->permissions, error);
+    fs::rename(temporary, target, error);
+    if (!error) return Temporary::Replaced;
+  }
+  fs::remove(temporary, error);
+  return Temporary::Failed;
+}
+
+bool WriteInPlace(const fs::path& target, std::string_view bytes, bool) {
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  return out.good();
 }
 
 void SyncFolder(const fs::path&) {}
@@ -119,34 +248,36 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   const std::runtime_error failure("Unable to write to " + path);
   const fs::path target = ResolveLinks(PathOf(path), failure);
-  std::error_code error;
-  const auto old = fs::status(target, error);
-  const bool replacing = fs::exists(old);
-  if (replacing) {
+  const std::optional<OldFile> old = OldFileAt(target);
+  if (old) {
     // A read-only file stays as it is, although its folder would allow the rename.
     constexpr auto kWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (!fs::is_regular_file(old) || (old.permissions() & kWrite) == fs::perms::none) throw failure;
+    if (!old->regular || (old->permissions & kWrite) == fs::perms::none) throw failure;
   }
 
-  fs::path temporary;
-  bool created = false;
+  // A rename keeps the old file whole until the new one is complete, but only
+  // where it changes nothing else: a file with other hard links, or one whose
+  // owner a new file cannot take, is written in place.
   bool written = false;
-  for (int attempt = 0; attempt < 8 && !created; ++attempt) {
-    temporary = TemporaryPath(target);
-    written = WriteNewFile(temporary, bytes, created);
+  if (old && old->links > 1) {
+    written = WriteInPlace(target, bytes, false);
+  } else {
+    switch (ReplaceThroughTemporary(target, bytes, old)) {
+      case Temporary::Replaced:
+        SyncFolder(target.parent_path());
+        written = true;
+        break;
+      case Temporary::NotCreated:
+      case Temporary::Unfaithful:
+        written = WriteInPlace(target, bytes, !old);
+        break;
+      case Temporary::Failed:
+        break;
+    }
   }
-  if (!written) {
-    if (created) fs::remove(temporary, error);
-    throw failure;
-  }
-  if (replacing) fs::permissions(temporary, old.permissions(), error);
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
-    throw failure;
-  }
-  SyncFolder(target.parent_path());
+  if (!written) throw failure;
+  RemoveStaleTemporaries(target);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 
@@ -169,8 +170,9 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogOptions& options,
                                          QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title));
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
+  // The chosen file need not exist, for opening either: the command itself
+  // deals with a name that names nothing.
+  dialog.setFileMode(QFileDialog::AnyFile);
   if (!options.filter.empty()) dialog.setNameFilter(QtFileFilter(options.filter));
   if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(options.defaultExt));
   const QString start = StartPath(options);
@@ -350,6 +352,14 @@ bool QtServices::ClaimSingleInstance(const std::string& name) {
     };
   }
   return instance_->Claim(name);
+}
+
+std::string QtServices::FreedesktopDataFolder() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  return {};
+#else
+  return ToStdString(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+#endif
 }
 
 ui::Registry& QtServices::GetRegistry() {

@@ -76,6 +76,7 @@ class QtServices : public ui::Services {
   double TextWidthMm(const std::string& text, const std::string& family, double points,
                      bool bold) override;
   ui::Registry& GetRegistry() override;
+  std::string FreedesktopDataFolder() override;
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
   // The printer of PrinterSetup and PrintPages: the system's default until one
   // is chosen, on that printer's paper, or on the locale's where there is none.

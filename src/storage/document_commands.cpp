@@ -72,9 +72,13 @@ void DocumentCommands::OpenFile(ui::Component& sender, const std::string& path) 
   // Nothing to load: the caption keeps naming the document Save writes to.
   if (path.empty() || !std::filesystem::exists(PathOf(path), error)) return;
   document_.LoadFile(path);
-  document_.ReadDocument(sender);
-  currentFileName_ = path;
-  ShowName(path);
+  // Once its values are in the calculators the file is the current document,
+  // even when a recalculation then fails: a later Save must not put them into
+  // the document that was current before.
+  document_.ReadDocument(sender, [&] {
+    currentFileName_ = path;
+    ShowName(path);
+  });
 }
 
 void DocumentCommands::SaveTo(const std::string& path) {

@@ -3,7 +3,8 @@
 // recently-used list's entries. They keep the current document's name and the
 // window caption that shows it, and move the document text between the file
 // and the buffer of DocumentFile. Errors of reading and writing go to the
-// caller; the name and the caption then stay as they were.
+// caller; the name and the caption then stay as they were, unless an opened
+// document's values were all applied before a recalculation failed.
 #include <string>
 
 #include "platform/form.h"

@@ -36,6 +36,19 @@ struct Value {
   std::string text;
 };
 
+// The decimal separator a number line was written with, when it is not the
+// one of these settings and the line reads with it.
+std::optional<char> OtherSeparatorOf(std::string_view text, const ui::RegionalSettings& rs) {
+  for (char separator : {'.', ','}) {
+    if (separator == rs.decimalSeparator || text.find(separator) == std::string_view::npos)
+      continue;
+    ui::RegionalSettings other = rs;
+    other.decimalSeparator = separator;
+    if (ui::ParseNumberText(text, other)) return separator;
+  }
+  return std::nullopt;
+}
+
 Value Parse(const DocumentLine& line, std::string_view text, const ui::RegionalSettings& rs) {
   Value value;
   switch (line.type) {
@@ -43,6 +56,17 @@ Value Parse(const DocumentLine& line, std::string_view text, const ui::RegionalS
       // A number too large for a double is refused like any other bad line:
       // a math error here would make the handler reset the showing page.
       std::optional<double> number = ui::ParseNumberText(text, rs);
+      const std::optional<char> other = number ? std::nullopt : OtherSeparatorOf(text, rs);
+      if (other) {
+        const std::string theirs(1, *other);
+        throw DocumentError(line.number,
+                            "The numbers of this document use \"" + theirs +
+                                "\" as the decimal separator, but this computer's settings use \"" +
+                                std::string(1, rs.decimalSeparator) + "\": line " +
+                                std::to_string(line.number) + " reads " + Quoted(text) +
+                                ". To open it, set the decimal separator to \"" + theirs + "\".",
+                            DocumentError::Reason::OtherDecimalSeparator);
+      }
       if (!number)
         throw DocumentError(line.number, Quoted(text) + " on " + Where(line) +
                                              " is not a valid floating point value");
@@ -63,6 +87,31 @@ Value Parse(const DocumentLine& line, std::string_view text, const ui::RegionalS
       break;
   }
   return value;
+}
+
+// The label that names a control, with its mnemonic marks dropped.
+std::optional<std::string> CaptionOf(const ui::Form& form, const ui::Control& control) {
+  for (const auto& candidate : form.Controls()) {
+    const auto* label = dynamic_cast<const ui::Label*>(candidate.get());
+    if (!label || label->FocusControl() != &control) continue;
+    std::string caption = label->Caption();
+    std::erase(caption, '&');
+    return caption;
+  }
+  return std::nullopt;
+}
+
+// Save's refusal, naming the field as the user sees it and by its name.
+std::string Unstorable(const ui::Form& form, const DocumentLine& line, const ui::Control* control,
+                       const std::string& what) {
+  std::string holder = std::string("the value ") + line.name;
+  if (control) {
+    const std::optional<std::string> caption = CaptionOf(form, *control);
+    holder = caption ? "the field \"" + *caption + "\" (" + line.name + ")"
+                     : std::string("the field ") + line.name;
+  }
+  return "This document cannot be saved: " + holder + " holds " + what +
+         ", which a document cannot store.";
 }
 
 }  // namespace
@@ -123,8 +172,9 @@ void DocumentFile::WriteDocument(const ui::RegionalSettings& rs) {
         std::string text = ui::NumberText(value, rs);
         // A document that cannot be read back would be lost: refuse to write it.
         if (!ui::ParseNumberText(text, rs))
-          throw DocumentError(line.number, std::string(line.name) + " holds " + text +
-                                               ", which a document cannot store");
+          throw DocumentError(line.number,
+                              Unstorable(form_, line, target.field, "the value " + text),
+                              DocumentError::Reason::UnstorableValue);
         lines.push_back(std::move(text));
         break;
       }
@@ -139,9 +189,8 @@ void DocumentFile::WriteDocument(const ui::RegionalSettings& rs) {
         const std::string& text = target.box->Text();
         // A line break would move every later line to the wrong place.
         if (text.find_first_of("\r\n") != std::string::npos)
-          throw DocumentError(line.number, std::string(line.name) +
-                                               " holds a line break, which a document "
-                                               "cannot store");
+          throw DocumentError(line.number, Unstorable(form_, line, target.box, "a line break"),
+                              DocumentError::Reason::UnstorableValue);
         lines.push_back(text);
         break;
       }
@@ -151,6 +200,11 @@ void DocumentFile::WriteDocument(const ui::RegionalSettings& rs) {
 }
 
 void DocumentFile::ReadDocument(ui::Component& sender, const ui::RegionalSettings& rs) {
+  ReadDocument(sender, {}, rs);
+}
+
+void DocumentFile::ReadDocument(ui::Component& sender, const std::function<void()>& valuesApplied,
+                                const ui::RegionalSettings& rs) {
   const Targets targets = Resolve();
   const std::vector<std::string>& text = buffer_.Lines();
   std::vector<Value> values;
@@ -187,6 +241,7 @@ void DocumentFile::ReadDocument(ui::Component& sender, const ui::RegionalSetting
     }
   }
   state_.Locks.LockAll();
+  if (valuesApplied) valuesApplied();
 
   // Last of the values: its click handler rebuilds the Loan Spread table from
   // lines 116 to 119, and a failure there leaves the rest of the document in place.

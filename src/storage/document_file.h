@@ -5,6 +5,7 @@
 // document_lines.h and find the fields on the main form by name; the text
 // passes through the main window's hidden memo memFileContents.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "calculators/calculator_state.h"
@@ -28,14 +29,24 @@ class DocumentHost {
 };
 
 // A document line that cannot be read, or a value a document cannot hold. It
-// is a ConvertError, so the application-wide handler shows its general message.
+// is a ConvertError, which the application-wide handler does not take for a
+// math error. For a damaged document it shows its general message; the other
+// reasons are told to the user as the message says them.
 class DocumentError : public ConvertError {
  public:
-  DocumentError(int line, const std::string& message) : ConvertError(message), line_(line) {}
+  enum class Reason {
+    Damaged,                // a line that is not of its type
+    OtherDecimalSeparator,  // numbers written with another decimal separator
+    UnstorableValue,        // Save: a value no document can give back
+  };
+  DocumentError(int line, const std::string& message, Reason reason = Reason::Damaged)
+      : ConvertError(message), line_(line), reason_(reason) {}
   int Line() const { return line_; }
+  Reason Why() const { return reason_; }
 
  private:
   int line_;
+  Reason reason_;
 };
 
 // A document is a few kilobytes; anything far larger is not one.
@@ -57,6 +68,10 @@ class DocumentFile {
   // the Loan Spread choice (whose click handler rebuilds that table), and
   // recalculates the "Amort" or "LS" page when it is the one showing.
   void ReadDocument(ui::Component& sender,
+                    const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
+  // The same; `valuesApplied` runs once every value and the lock flags are in
+  // place, before the Loan Spread choice and the recalculation, which may fail.
+  void ReadDocument(ui::Component& sender, const std::function<void()>& valuesApplied,
                     const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
 
   // Replaces the buffer with the file's lines (any line break ends a line).

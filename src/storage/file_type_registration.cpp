@@ -1,6 +1,9 @@
 #include "storage/file_type_registration.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "storage/desktop_registration.h"
 
 namespace plenivar {
 
@@ -36,8 +39,12 @@ void RegisterAFile(ui::Registry& registry, const std::string& exePath) {
 
 void RegisterAFileAtStartUp(ui::Services& services, const std::string& exePath) {
   try {
-    RegisterAFile(services.GetRegistry(), exePath);
-  } catch (const ui::RegistryError& error) {
+    const std::string dataFolder = services.FreedesktopDataFolder();
+    if (dataFolder.empty())
+      RegisterAFile(services.GetRegistry(), exePath);
+    else
+      RegisterDesktopFileType(dataFolder, exePath);
+  } catch (const std::runtime_error& error) {
     services.ShowMessage(ui::MessageKind::Error, "Error", error.what(), ui::MessageButtons::Ok);
   }
 }

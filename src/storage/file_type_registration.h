@@ -21,7 +21,9 @@ void RegisterFileType(ui::Registry& registry, std::string extension, std::string
 // The program's own registration: ".plv", "Plenivar", the program's first icon.
 void RegisterAFile(ui::Registry& registry, const std::string& exePath);
 
-// The same at start-up, which must go on: a refused write is shown in an error box.
+// The same at start-up, which must go on: a refused write is shown in an error
+// box. Where the services name a freedesktop data folder, the desktop's own
+// files there take the registry's place (desktop_registration.h).
 void RegisterAFileAtStartUp(ui::Services& services, const std::string& exePath);
 
 }  // namespace plenivar

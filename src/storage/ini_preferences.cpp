@@ -1,5 +1,6 @@
 #include "storage/ini_preferences.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "calculators/ini_keys.h"
@@ -18,9 +19,20 @@ void LoadIniDefaults(CalculatorState& state, const std::string& iniPath,
                      const ui::RegionalSettings& rs) {
   state.LoanSpreadMode = 0;
   state.ValueSet = 0;
+  // A file that cannot be read counts as a missing one, every key taking its
+  // default, and the failure is passed on once they are in place. The file
+  // itself is left for the user to mend: no writer replaces what it cannot read.
+  std::exception_ptr unreadable;
+  const ui::IniFile file = [&] {
+    try {
+      return ui::IniFile(iniPath);
+    } catch (const std::runtime_error&) {
+      unreadable = std::current_exception();
+      return ui::IniFile(std::string());
+    }
+  }();
   // Each field takes its value as soon as it is read, so a failed read keeps
   // the ones before it.
-  const ui::IniFile file(iniPath);
   const ini::Key& valueSet = ini::ValueSetKey();
   ini::SetCachedValue(valueSet, state, ini::ReadValue(file, valueSet, rs));
   for (const ini::Key& key : ini::Keys())
@@ -28,6 +40,7 @@ void LoadIniDefaults(CalculatorState& state, const std::string& iniPath,
       ini::SetCachedValue(key, state, ini::ReadValue(file, key, rs));
 
   state.Locks.LockAll();
+  if (unreadable) std::rethrow_exception(unreadable);
 }
 
 void LoadIniDefaultsAtStartUp(CalculatorState& state, const std::string& iniPath,

@@ -15,7 +15,8 @@ class TfrmPrefs;
 // table's order, then sets the eight
 // closing-cost lock flags. A decimal key that is no number throws ConvertError:
 // the fields read before it keep their new values, the lock flags stay unset.
-// A file that exists but cannot be read throws std::runtime_error.
+// A file that exists but cannot be read gives every key its default, as a
+// missing file does, and then throws std::runtime_error "Unable to read <path>".
 void LoadIniDefaults(CalculatorState& state, const std::string& iniPath,
                      const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
 

@@ -1,7 +1,9 @@
 // Whole-program resets and documents on the real main window, with every
 // calculator page on it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/main_window.h"
@@ -131,6 +133,82 @@ TEST_F(DocumentsTest, ADamagedDocumentIsRefusedWholeWithAClearMessage) {
   EXPECT_DOUBLE_EQ(main().RentVsBuy().edtRVBGain().AsFloat(), 0)
       << "nothing of the file was applied";
   EXPECT_EQ(main().CurrentFileName(), "");
+}
+
+// Both refusals say what is wrong: the other decimal separator with the line
+// that shows it, and the field that holds a value no document can store.
+TEST_F(DocumentsTest, RefusedDocumentsSayWhatIsWrong) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  SaveAs(Path("dot.plv"));
+  std::string comma = Read(Path("dot.plv"));
+  std::replace(comma.begin(), comma.end(), '.', ',');
+  std::ofstream(Path("comma.plv"), std::ios::binary) << comma;
+  int first = 0;
+  while (Line(comma, first).find(',') == std::string::npos) ++first;
+
+  Open(Path("comma.plv"));
+  EXPECT_EQ(services.MessageTexts(),
+            std::vector<std::string>{
+                "The numbers of this document use \",\" as the decimal separator, but this "
+                "computer's settings use \".\": line " +
+                std::to_string(first) + " reads '" + Line(comma, first) +
+                "'. To open it, set the decimal separator to \",\"."});
+  EXPECT_EQ(main().CurrentFileName(), Path("dot.plv"));
+
+  services.messages.clear();
+  main().RentVsBuy().edtRVBGain().SetAsFloat(std::numeric_limits<double>::infinity());
+  Click("mnuFileSave");
+  ASSERT_EQ(services.MessageTexts().size(), 1u);
+  const std::string text = services.MessageTexts()[0];
+  EXPECT_EQ(text.rfind("This document cannot be saved: the field \"", 0), 0u) << text;
+  EXPECT_NE(text.find("\" (edtRVBGain) holds the value INF, which a document cannot store."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Read(Path("dot.plv")).find("INF"), std::string::npos) << "the file stays as it was";
+}
+
+// A document that fails before anything is applied leaves the previous one
+// current; one whose values are all applied before a recalculation fails is the
+// current document, so Save writes there and not into the previous file.
+TEST_F(DocumentsTest, AnOpenThatFailsAfterApplyingItsValuesMakesTheFileCurrent) {
+  Click("mnuPopCalcsQC");
+  Click("mnuResetAllSamples");
+  Click("mnuPopCalcsMain");
+  SaveAs(Path("previous.plv"));
+  const std::string previous = Read(Path("previous.plv"));
+  auto withLines = [&](std::initializer_list<std::pair<int, const char*>> changes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = previous.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+      lines.push_back(previous.substr(start, end - start));
+    lines.push_back(previous.substr(start));
+    for (const auto& [line, text] : changes) lines[static_cast<std::size_t>(line)] = text;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+  };
+  std::ofstream(Path("damaged.plv"), std::ios::binary) << withLines({{100, "x"}});
+  // A negative loan in the rate table: the spread table's build fails.
+  std::ofstream(Path("late.plv"), std::ios::binary) << withLines({{116, "-100000"}, {120, "2"}});
+
+  Open(Path("damaged.plv"));
+  EXPECT_EQ(services.MessageTexts().size(), 1u);
+  EXPECT_EQ(main().CurrentFileName(), Path("previous.plv"));
+  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06");
+
+  services.messages.clear();
+  Open(Path("late.plv"));
+  ASSERT_EQ(services.MessageTexts().size(), 1u);
+  EXPECT_EQ(services.MessageTexts()[0].rfind("Valid results cannot be calculated", 0), 0u);
+  EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), -100000);
+  EXPECT_EQ(main().CurrentFileName(), Path("late.plv"));
+  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06 - late.plv");
+
+  Click("mnuFileSave");
+  EXPECT_EQ(Read(Path("previous.plv")), previous) << "the previous document is left alone";
+  EXPECT_NE(Read(Path("late.plv")).find("\r\n-100000\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -234,9 +234,9 @@ TEST_F(IniFileTest, ReadOnlyFileIsLeftWhole) {
   EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
-TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {
-  const std::string old = "[Ratios]\r\nHRatio=28\r\n";
-  ini_.Write(old);
+// The folder takes no temporary file, but the file itself may be written.
+TEST_F(IniFileTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+  ini_.Write("[Ratios]\r\nHRatio=28\r\n[Keep]\r\nX=1\r\n");
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   {
     std::ofstream probe(folder_ / "probe");
@@ -244,8 +244,8 @@ TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole) {
   }
   IniFile ini(path_);
   ini.WriteDecimal("Ratios", "HRatio", 30, kUs);
-  ExpectWriteRefused(ini);
-  EXPECT_EQ(ini_.Read(), old);
+  ini.Flush();
+  EXPECT_EQ(ini_.Read(), "[Ratios]\r\nHRatio=30\r\n[Keep]\r\nX=1\r\n");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <QTimer>
 
 #include "modal_watchdog.h"
 #include "platform/application.h"
@@ -198,11 +199,46 @@ TEST_F(QtServicesTest, FileDialogsShowTheKitsOptionsAndReturnTheChoice) {
   EXPECT_FALSE(services.ChooseFileToOpen(options).has_value()) << "cancelled";
 }
 
+// A name typed into the open dialog is handed on whether or not a file has it,
+// with the default extension; the dialog shows no box of its own about it.
+TEST_F(QtServicesTest, TheOpenDialogTakesANameThatNamesNoFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ui::FileDialogOptions options{"", "Plenivar File (*.plv)|*.plv", "plv",
+                                folder.path().toStdString(), ""};
+  int dialogs = 0;
+  watchdog.expect = [&](QWidget& modal) {
+    if (!qobject_cast<QFileDialog*>(&modal)) return false;
+    if (++dialogs == 1)
+      QTimer::singleShot(0, &modal, [] {
+        QTest::keyClicks(QApplication::focusWidget(), "missing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      });
+    return true;
+  };
+  std::optional<std::string> chosen = services.ChooseFileToOpen(options);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, QDir(folder.path()).filePath("missing.plv").toStdString());
+  EXPECT_EQ(dialogs, 1);
+}
+
 TEST_F(QtServicesTest, TheTemporaryFolderEndsWithASeparator) {
   const std::string temp = services.TempFolder();
   ASSERT_FALSE(temp.empty());
   EXPECT_EQ(temp.back(), '/');
   EXPECT_TRUE(QDir(QString::fromStdString(temp)).exists());
+}
+
+// The desktop's data folder is XDG_DATA_HOME, or ~/.local/share without it.
+TEST_F(QtServicesTest, TheFreedesktopDataFolderIsTheUsersDataHome) {
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+  EXPECT_EQ(services.FreedesktopDataFolder(), folder.path().toStdString());
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(services.FreedesktopDataFolder(), QDir::homePath().toStdString() + "/.local/share");
+  if (!saved.isEmpty()) qputenv("XDG_DATA_HOME", saved);
 }
 
 class FormsShownTest : public QtServicesTest {

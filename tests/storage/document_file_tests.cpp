@@ -265,14 +265,31 @@ TEST_F(DocumentFileTest, ADocumentIsTiedToItsDecimalSeparator) {
   state.PrefLoanAmount = 0;
   document.ReadDocument(form, ui::RegionalSettings::Germany());
   EXPECT_EQ(Values(), SampleDocumentLines());
-  try {
-    document.ReadDocument(form, ui::RegionalSettings::UnitedStates());
-    ADD_FAILURE() << "read";
-  } catch (const DocumentError& error) {
-    EXPECT_EQ(error.Line(), 1);
+  // Each refusal says which separator the document has and where it shows.
+  struct Case {
+    std::vector<std::string> lines;
+    ui::RegionalSettings settings;
+    std::string message;
+  };
+  const Case cases[] = {
+      {memo.Lines(), ui::RegionalSettings::UnitedStates(),
+       "The numbers of this document use \",\" as the decimal separator, but this computer's "
+       "settings use \".\": line 1 reads '1,25'. To open it, set the decimal separator to \",\"."},
+      {SampleDocumentLines(), ui::RegionalSettings::Germany(),
+       "The numbers of this document use \".\" as the decimal separator, but this computer's "
+       "settings use \",\": line 1 reads '1.25'. To open it, set the decimal separator to \".\"."},
+  };
+  for (const Case& c : cases) {
+    memo.Lines() = c.lines;
+    try {
+      document.ReadDocument(form, c.settings);
+      ADD_FAILURE() << "read";
+    } catch (const DocumentError& error) {
+      EXPECT_EQ(error.Line(), 1);
+      EXPECT_EQ(error.Why(), DocumentError::Reason::OtherDecimalSeparator);
+      EXPECT_EQ(error.what(), c.message);
+    }
   }
-  memo.Lines() = SampleDocumentLines();
-  EXPECT_THROW(document.ReadDocument(form, ui::RegionalSettings::Germany()), DocumentError);
 }
 
 TEST_F(DocumentFileTest, ReaderAcceptsEveryFormOfItsLines) {
@@ -438,15 +455,20 @@ TEST_F(DocumentFileTest, WriterRefusesWhatNoDocumentCouldGiveBack) {
     const char* what;
     std::function<void()> set;
     int line;
+    std::string holds;  // in the message
   };
   const Case cases[] = {
-      {"infinity", [&] { state.PrefLoanAmount = kInfinity; }, 1},
-      {"not a number", [&] { state.PrefDownpayment = std::numeric_limits<double>::quiet_NaN(); },
-       7},
+      {"infinity", [&] { state.PrefLoanAmount = kInfinity; }, 1,
+       "the value PrefLoanAmount holds the value INF"},
+      {"not a number", [&] { state.PrefDownpayment = std::numeric_limits<double>::quiet_NaN(); }, 7,
+       "the value PrefDownpayment holds the value NAN"},
       // Taken to 15 digits it rounds past the double range.
-      {"largest double", [&] { state.PrefMonthlyPayment = std::numeric_limits<double>::max(); }, 4},
-      {"field at infinity", [&] { Field("edtLA").SetAsFloat(-kInfinity); }, 9},
-      {"month with a line break", [&] { month.SetText("May\r\nJune"); }, 147},
+      {"largest double", [&] { state.PrefMonthlyPayment = std::numeric_limits<double>::max(); }, 4,
+       "the value PrefMonthlyPayment holds the value 1.79769313486232E308"},
+      {"field at infinity", [&] { Field("edtLA").SetAsFloat(-kInfinity); }, 9,
+       "the field edtLA holds the value -INF"},
+      {"month with a line break", [&] { month.SetText("May\r\nJune"); }, 147,
+       "the field cbHSPClosingMonth holds a line break"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -459,6 +481,9 @@ TEST_F(DocumentFileTest, WriterRefusesWhatNoDocumentCouldGiveBack) {
       ADD_FAILURE() << "written";
     } catch (const DocumentError& error) {
       EXPECT_EQ(error.Line(), c.line);
+      EXPECT_EQ(error.Why(), DocumentError::Reason::UnstorableValue);
+      EXPECT_EQ(error.what(),
+                "This document cannot be saved: " + c.holds + ", which a document cannot store.");
     }
     EXPECT_EQ(memo.Lines(), std::vector<std::string>{"kept"});
   }

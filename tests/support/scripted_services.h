@@ -46,6 +46,7 @@ class ScriptedServices : public ui::Services {
   double TextWidthMm(const std::string& text, const std::string& family, double points,
                      bool bold) override;
   ui::Registry& GetRegistry() override { return registry; }
+  std::string FreedesktopDataFolder() override { return freedesktopDataFolder; }
   std::unique_ptr<ui::HttpClient> CreateHttpClient() override;
 
   // Scripts.
@@ -62,6 +63,8 @@ class ScriptedServices : public ui::Services {
   bool otherInstanceRunning = false;
   std::string tempFolder = "/tmp/";
   MemoryRegistry registry;
+  // Empty: the document type goes to the registry, as on Windows.
+  std::string freedesktopDataFolder;
   // Makes the HTTP clients a test wants (a real one against a local server, say).
   std::function<std::unique_ptr<ui::HttpClient>()> httpFactory;
 

@@ -33,6 +33,7 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
   // Whatever the program stores for the user stays in this test's folder.
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+  env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path() + QStringLiteral("/data"));
   env.insert(QStringLiteral("HOME"), folder.path());
   env.insert(QStringLiteral("TMPDIR"), folder.path());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
