@@ -76,7 +76,9 @@ PrivateFolder::~PrivateFolder() {
 
 PendingFile::PendingFile(std::string target) : target_(std::move(target)) {
   for (int attempt = 0; attempt < kAttempts && fd_ < 0; ++attempt) {
-    temporary_ = target_ + (attempt == 0 ? "" : "." + RandomSuffix()) + ".part";
+    temporary_ = target_;
+    if (attempt > 0) temporary_.append(".").append(RandomSuffix());
+    temporary_.append(".part");
     fd_ = CreateNew(temporary_);
     if (fd_ < 0 && errno != EEXIST) break;
   }

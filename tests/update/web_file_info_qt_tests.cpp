@@ -21,7 +21,7 @@
 #include "qt/qt_http_client.h"
 #include "qt/qt_services.h"
 #include "support/scripted_services.h"
-#include "update/sha256.h"
+#include "test_signer.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
 
@@ -145,18 +145,23 @@ TEST_F(WebFileInfoQtTest, NoServerIsAFailureWithItsReason) {
   EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(WebFileInfoQtTest, DownloadsAndChecksTheUpdateBeforeTheShellStartsIt) {
+TEST_F(WebFileInfoQtTest, DownloadsAnUpdateSignedByTheMinisignToolAndStartsIt) {
   namespace fs = std::filesystem;
   const fs::path temp = fs::temp_directory_path() / "plenivar_qt_download_test";
   fs::remove_all(temp);
-  fs::create_directories(temp);
-  services.tempFolder = temp.string() + "/";
+  fs::create_directories(temp / "tmp");
+  fs::create_directories(temp / "Downloads");
+  services.tempFolder = (temp / "tmp").string() + "/";
+  const testing::MinisignTool tool(temp / "keys");
+  ASSERT_TRUE(info.SetPublicKey(tool.PublicKeyFile()));
   QByteArray update(300 * 1024, 'U');
   update.append("end of update");
-  const std::string checksum = Sha256::Hex(Sha256::Of(update.toStdString()));
+  std::ofstream(temp / "keys" / "plvr107.exe", std::ios::binary) << update.toStdString();
+  const std::string signature = tool.Sign(temp / "keys" / "plvr107.exe", "plenivar 1.0.07");
   server.replies["/plvr.htm"] =
       Ok(Meta("version", "1.0.07") + "\r\n" + Meta("url", server.Url("/dl/plvr107.exe")) + "\r\n" +
-         Meta("sha256", checksum) + "\r\n");
+         Meta("signature", server.Url("/dl/plvr107.exe.minisig")) + "\r\n");
+  server.replies["/dl/plvr107.exe.minisig"] = Ok(QByteArray::fromStdString(signature));
   server.replies["/dl/plvr107.exe"] =
       "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
       QByteArray::number(update.size()) + "\r\nConnection: close\r\n\r\n" + update;
@@ -167,16 +172,32 @@ TEST_F(WebFileInfoQtTest, DownloadsAndChecksTheUpdateBeforeTheShellStartsIt) {
     EXPECT_EQ(size, update.size());
     lastReceived = received;
   };
+  const fs::path saved = temp / "Downloads" / "plvr107.exe";
+  services.saveAnswers = {saved.string()};
   services.messageAnswers = {ui::MessageResult::Yes, ui::MessageResult::Yes};
 
   EXPECT_TRUE(info.DownloadUpdate());
   EXPECT_EQ(info.LastError(), "");
   EXPECT_EQ(lastReceived, update.size());
-  const fs::path saved = temp / "plvr107.exe";
   EXPECT_EQ(services.shellOpened, std::vector<std::string>{saved.string()});
-  std::ifstream file(saved, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), update.toStdString());
-  file.close();
+  EXPECT_EQ(testing::ReadText(saved), update.toStdString());
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp / "Downloads"), fs::directory_iterator()), 1);
+
+  // The same file offered as another version is refused after the signature.
+  services.messages.clear();
+  services.shellOpened.clear();
+  fs::remove(saved);
+  info.SetActive(false);
+  server.replies["/plvr.htm"] =
+      Ok(Meta("version", "1.0.08") + "\r\n" + Meta("url", server.Url("/dl/plvr107.exe")) + "\r\n" +
+         Meta("signature", server.Url("/dl/plvr107.exe.minisig")) + "\r\n");
+  services.saveAnswers = {saved.string()};
+  services.messageAnswers = {ui::MessageResult::Yes};
+  EXPECT_FALSE(info.DownloadUpdate());
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].title, "Download Error");
+  EXPECT_TRUE(services.shellOpened.empty());
+  EXPECT_FALSE(fs::exists(saved));
   fs::remove_all(temp);
 }
 
