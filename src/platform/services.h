@@ -44,8 +44,13 @@ class Services {
   virtual std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) = 0;
   // The save dialog that asks before it overwrites a file and takes only an
-  // existing folder, and tells the type chosen.
-  virtual std::optional<SaveChoice> ChooseSaveTarget(const FileDialogOptions& options) = 0;
+  // existing folder, and tells the type chosen (the first where the dialog
+  // cannot tell).
+  virtual std::optional<SaveChoice> ChooseSaveTarget(const FileDialogOptions& options) {
+    std::optional<std::string> path = ChooseFileToSave(options);
+    if (!path) return std::nullopt;
+    return SaveChoice{std::move(*path), 1};
+  }
   // Opens a file or an address with the system's handler; false when it fails.
   virtual bool ShellOpen(const std::string& target) = 0;
   virtual void Help(const std::string& helpFile, HelpCommand command, int context) = 0;
