@@ -1,21 +1,18 @@
 #include "storage/update_settings.h"
 
+#include "calculators/ini_keys.h"
 #include "platform/ini_file.h"
-#include "storage/ini_preferences.h"
 
 namespace plenivar {
 
 UpdateSettings DefaultUpdateSettings() {
-  return {ini::kHomeURL.defaultValue, ini::kPublicKey.defaultValue};
+  return {ini::UpdateHomeURLKey().textDefault, ini::UpdatePublicKeyKey().textDefault};
 }
 
 UpdateSettings ReadUpdateSettings(const std::string& iniPath) {
   const ui::IniFile file(iniPath);
-  const auto read = [&](const ini::Key<const char*>& key) {
-    const std::optional<std::string> value = file.ReadString(ini::kUpdate, key.name);
-    return value && !value->empty() ? *value : std::string(key.defaultValue);
-  };
-  return {read(ini::kHomeURL), read(ini::kPublicKey)};
+  return {ini::ReadText(file, ini::UpdateHomeURLKey()),
+          ini::ReadText(file, ini::UpdatePublicKeyKey())};
 }
 
 }  // namespace plenivar
