@@ -11,9 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
+#include <sys/stat.h>
 #endif
 
 namespace plenivar::ui {

@@ -147,10 +147,14 @@ bool TWebFileInfo::IsSignedRelease(const MinisignSignature& signature) {
     lastError_ = "The signature is not the maker's";
     return false;
   }
-  // A signed older release offered as new would be a step back.
-  if (signature.trustedComment != kSignedProduct + productVersion_ || !IsNewerVersion()) {
+  if (signature.trustedComment != kSignedProduct + productVersion_) {
     lastError_ = "The signature is for \"" + signature.trustedComment + "\", not for " +
                  kSignedProduct + productVersion_;
+    return false;
+  }
+  // A signed older release offered as new would be a step back.
+  if (!IsNewerVersion()) {
+    lastError_ = "Version " + productVersion_ + " is not newer than " + currentVersion_;
     return false;
   }
   return true;

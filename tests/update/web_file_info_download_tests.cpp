@@ -250,6 +250,10 @@ TEST_F(WebFileInfoDownloadTest, AFileWithoutTheMakersSignatureForTheOfferedVersi
   web.pages[kSignatureUrl] = {200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.05")};
   EXPECT_FALSE(info.DownloadUpdate());
   EXPECT_EQ(Titles(), std::vector<std::string>{"No Update Found"});
+  // Nor is it fetched when asked for directly.
+  EXPECT_FALSE(info.DownloadUpdateTo(Saved().string()));
+  EXPECT_EQ(info.LastError(), "Version 1.0.05 is not newer than 1.0.06");
+  EXPECT_TRUE(FilesIn(chosen).empty());
 }
 
 TEST_F(WebFileInfoDownloadTest, TheSignatureIsCheckedAgainRightBeforeTheStart) {
