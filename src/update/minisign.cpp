@@ -6,6 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/utf8_path.h"
+
 namespace plenivar {
 
 namespace {
@@ -112,7 +114,7 @@ bool MinisignSignature::IsFrom(const MinisignPublicKey& key) const {
 bool MinisignSignature::VerifiesFile(const MinisignPublicKey& key, const std::string& path,
                                      std::size_t maxBytes) const {
   if (!IsFrom(key)) return false;
-  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  const std::filesystem::path file = ui::PathOf(path);
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return false;
   std::ifstream in(file, std::ios::binary);

@@ -11,6 +11,7 @@
 #include "platform/button.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "platform/utf8_path.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"
 
@@ -46,13 +47,12 @@ std::string Sentence(const std::string& text) {
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ec;
-  std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())), ec);
+  std::filesystem::remove(ui::PathOf(path), ec);
 }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(
-      std::filesystem::path(std::u8string(path.begin(), path.end())), ec));
+  return std::filesystem::exists(std::filesystem::symlink_status(ui::PathOf(path), ec));
 }
 
 std::string AvailableText(const std::string& current, const std::string& offered) {
