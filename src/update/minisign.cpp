@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -106,9 +107,9 @@ std::optional<MinisignSignature> MinisignSignature::Parse(std::string_view text)
 
 bool MinisignSignature::IsFrom(const MinisignPublicKey& key) const {
   if (!SodiumReady() || keyId != key.keyId) return false;
-  std::vector<unsigned char> signed_(signature.begin(), signature.end());
-  signed_.insert(signed_.end(), trustedComment.begin(), trustedComment.end());
-  return Verify(globalSignature, signed_.data(), signed_.size(), key);
+  std::vector<unsigned char> message(signature.begin(), signature.end());
+  message.insert(message.end(), trustedComment.begin(), trustedComment.end());
+  return Verify(globalSignature, message.data(), message.size(), key);
 }
 
 bool MinisignSignature::VerifiesFile(const MinisignPublicKey& key, const std::string& path,

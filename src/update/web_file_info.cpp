@@ -308,7 +308,9 @@ void TWebFileInfo::RequestDone(int error) {
                    : replyTooLarge_ ? kDownloadTooLargeText
                                     : kDownloadStalledText;
     else
-      lastError_ = replyTooLarge_ ? replyTooLargeText_ : kTimedOutText;
+      lastError_ = !replyTooLarge_      ? kTimedOutText
+                   : replyTooLargeText_ ? replyTooLargeText_
+                                        : kTooLargeText;
   }
   if (error != 0 && lastError_.empty())
     lastError_ = "Request failed (" + std::to_string(error) + ")";

@@ -283,7 +283,9 @@ bool TWebFileInfo::OpenReadMeExt() {
 }
 
 std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
-  if (!FetchText(productReadMe_, "Retrieving ReadMe...", kMaxReplyBytes, nullptr)) return nullptr;
+  if (!FetchText(productReadMe_, "Retrieving ReadMe...", kMaxReplyBytes,
+                 "The read-me is larger than 1 MiB."))
+    return nullptr;
   auto form = std::make_unique<ui::Form>(app_, "frmReadMe");
   form->SetCaption("Read Me");
   form->SetBorder(ui::FormBorder::Dialog);

@@ -580,13 +580,17 @@ TEST_F(WebFileInfoDownloadTest, TheReadMeIsOfferedFetchedAndShownBeforeTheDownlo
             "Current version is 1.0.06.\rVersion 1.0.07 is available.\rDownload the update?");
 
   // A read-me that cannot be fetched shows no window; the dialogue goes on.
-  services.messages.clear();
-  services.modalCaptions.clear();
-  web.pages[kReadMeUrl] = ScriptedReply{404, "Not Found", ""};
-  Answer({MessageResult::Yes, MessageResult::No});
-  EXPECT_FALSE(info.DownloadUpdate());
-  EXPECT_EQ(services.modalCaptions, std::vector<std::string>{"Please Wait"});
-  EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Update Available"}));
+  for (const ScriptedReply& readMe :
+       {ScriptedReply{404, "Not Found", ""}, ScriptedReply{200, "OK", std::string(1100000, 'r')}}) {
+    SCOPED_TRACE(readMe.status);
+    services.messages.clear();
+    services.modalCaptions.clear();
+    web.pages[kReadMeUrl] = readMe;
+    Answer({MessageResult::Yes, MessageResult::No});
+    EXPECT_FALSE(info.DownloadUpdate());
+    EXPECT_EQ(services.modalCaptions, std::vector<std::string>{"Please Wait"});
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Update Available"}));
+  }
 }
 
 TEST_F(WebFileInfoDownloadTest, AReadMeForTheShellIsOpenedOnlyWhenSignedFromAPrivateFolder) {
