@@ -13,8 +13,8 @@
 #include "app/program.h"
 #include "platform/application.h"
 #include "support/scripted_services.h"
-#include "update/fake_download_web.h"
-#include "update/test_signer.h"
+#include "support/scripted_web.h"
+#include "support/test_signer.h"
 #include "update/web_file_info.h"
 
 namespace plenivar::testing {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "test_signer.h"
+#include "support/test_signer.h"
 #include "update/minisign.h"
 
 namespace plenivar {

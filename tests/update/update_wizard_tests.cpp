@@ -10,7 +10,7 @@
 #include "platform/application.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
-#include "test_signer.h"
+#include "support/test_signer.h"
 #include "update/update_wizard.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"

@@ -16,7 +16,7 @@
 #include "platform/form.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
-#include "test_signer.h"
+#include "support/test_signer.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"

@@ -27,7 +27,7 @@
 #include "qt/qt_http_client.h"
 #include "qt/qt_services.h"
 #include "support/scripted_services.h"
-#include "test_signer.h"
+#include "support/test_signer.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
 
