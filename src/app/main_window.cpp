@@ -20,6 +20,7 @@
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
 #include "storage/preferences_dialog.h"
+#include "storage/update_settings.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
 
@@ -34,6 +35,7 @@ TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   WirePrinting();
   WebFileInfo_ = std::make_unique<TWebFileInfo>(app, this);
   ApplyMainWindowSettings(*WebFileInfo_, kProgramVersion);
+  WebFileInfo_->OnExitQuery = [this] { return MayEndForUpdate(); };
   // A second start hands over to the running instance and shows no window.
   if (!Services().ClaimSingleInstance(app.Title())) {
     app.SetTitle("");
@@ -64,6 +66,7 @@ void TfrmMain::FormCreate(ui::Component& sender) {
   programFolder_ = App().ExeFolder();
   RunStartUpStep(sender,
                  [this] { LoadIniDefaultsAtStartUp(state_, IniPath(programFolder_), Services()); });
+  ApplyUpdateSettings();
   App().SetExceptionHandler(
       [this](ui::Component* s, std::exception_ptr e) { AppOnException(s, e); });
   App().OnHint = [this] { AppOnHint(); };
@@ -91,6 +94,28 @@ void TfrmMain::FormCloseQuery(ui::Component& sender, bool& canClose) {
                              "Save changes to " + currentFileName_, ui::MessageButtons::YesNo);
   // A failed save raises, which abandons the close and reaches the error handler.
   if (answer == ui::MessageResult::Yes) documentCommands_->btnSaveClick(sender);
+}
+
+bool TfrmMain::MayEndForUpdate() {
+  bool canClose = false;
+  try {
+    FormCloseQuery(*this, canClose);
+  } catch (...) {
+    App().HandleException(this, std::current_exception());
+    return false;
+  }
+  return canClose;
+}
+
+void TfrmMain::ApplyUpdateSettings() {
+  const std::string path = IniPath(programFolder_);
+  UpdateSettings settings = DefaultUpdateSettings();
+  // A file that cannot be read has been reported by the start-up read.
+  try {
+    settings = ReadUpdateSettings(path);
+  } catch (const std::exception&) {
+  }
+  ApplyInstallationSettings(*WebFileInfo_, settings.homeURL, settings.publicKey, path);
 }
 
 void TfrmMain::FormClose(ui::Component& sender, ui::CloseAction& action) {

@@ -53,6 +53,9 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   void FormCreate(ui::Component& sender);
   void FormActivate(ui::Component& sender);
   void FormCloseQuery(ui::Component& sender, bool& canClose);
+  // The save question before an update ends the program: false when the
+  // save failed, and the program stays.
+  bool MayEndForUpdate();
   void FormClose(ui::Component& sender, ui::CloseAction& action);
   void MnuFileExitClick(ui::Component& sender);
   // False when the single-instance rule handed this start over to a running instance.
@@ -160,6 +163,7 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   void OpenHelp(ui::HelpCommand command, int context);
 
   void RunStartUpStep(ui::Component& sender, const std::function<void()>& step);
+  void ApplyUpdateSettings();
   void WireDocumentCommands();
   void WirePrinting();
   void mnuPreferencesSetValuesClick(ui::Component& sender);

@@ -25,7 +25,7 @@ auto& Element(State& s) {
 constexpr Key Decimal(const char* section, const char* name, double defaultValue, KeyOwner owner,
                       const char* control, double& (*field)(State&), bool readAtStartUp = true) {
   return {section,       name,  KeyType::Decimal, defaultValue, owner, control,
-          readAtStartUp, field, nullptr};
+          readAtStartUp, field, nullptr,          nullptr};
 }
 
 constexpr Key Integer(const char* section, const char* name, std::int32_t defaultValue,
@@ -33,7 +33,12 @@ constexpr Key Integer(const char* section, const char* name, std::int32_t defaul
                       bool readAtStartUp = true) {
   return {section, name,    KeyType::Integer, static_cast<double>(defaultValue),
           owner,   control, readAtStartUp,    nullptr,
-          field};
+          field,   nullptr};
+}
+
+constexpr Key Text(const char* section, const char* name, const char* defaultValue) {
+  return {section, name,  KeyType::Text, 0,       KeyOwner::Installation,
+          nullptr, false, nullptr,       nullptr, defaultValue};
 }
 
 constexpr const char* kGeneralValues = "GeneralValues";
@@ -42,6 +47,7 @@ constexpr const char* kMQ = "MQ";
 constexpr const char* kPmiValues = "PmiValues";
 constexpr const char* kClosingCosts = "ClosingCosts";
 constexpr const char* kEscrows = "Escrows";
+constexpr const char* kUpdate = "Update";
 
 constexpr KeyOwner kDialog = KeyOwner::PreferencesDialog;
 constexpr KeyOwner kFees = KeyOwner::FeePanel;
@@ -152,9 +158,17 @@ constexpr std::array kKeys{
             &Element<&State::EscrowMonthDefaults, 2>),
     Integer(kEscrows, "HomeownersRenewalMonths", 2, kEscrow, "edtHOIIMonths",
             &Element<&State::EscrowMonthDefaults, 3>),
+
+    Text(kUpdate, "HomeURL", "http://www.quellstone.example/plvr.htm"),
+    Text(kUpdate, "PublicKey", "RWS66iTP74wrxvtigFqv0vmW/WHasxMVlCbWQY7Evh+VizG6jzBviKBW"),
 };
 
+constexpr std::size_t kHomeURLIndex = kKeys.size() - 2;
+constexpr std::size_t kPublicKeyIndex = kKeys.size() - 1;
+
 static_assert(std::string_view(kKeys[kValueSetIndex].name) == "DefaultValueSet");
+static_assert(std::string_view(kKeys[kHomeURLIndex].name) == "HomeURL");
+static_assert(std::string_view(kKeys[kPublicKeyIndex].name) == "PublicKey");
 
 }  // namespace
 
@@ -164,6 +178,19 @@ std::span<const Key> Keys() {
 
 const Key& ValueSetKey() {
   return kKeys[kValueSetIndex];
+}
+
+const Key& UpdateHomeURLKey() {
+  return kKeys[kHomeURLIndex];
+}
+
+const Key& UpdatePublicKeyKey() {
+  return kKeys[kPublicKeyIndex];
+}
+
+std::string ReadText(const ui::IniFile& file, const Key& key) {
+  const std::optional<std::string> value = file.ReadString(key.section, key.name);
+  return value && !value->empty() ? *value : std::string(key.textDefault ? key.textDefault : "");
 }
 
 double ReadValue(const ui::IniFile& file, const Key& key, const ui::RegionalSettings& rs) {

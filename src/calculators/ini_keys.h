@@ -5,6 +5,7 @@
 // dialog and the closing-cost panels all work from this one table.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "calculators/calculator_state.h"
 #include "platform/form.h"
@@ -16,6 +17,7 @@ namespace plenivar::ini {
 enum class KeyType {
   Decimal,  // a number text in the regional form; a bad one is a ConvertError
   Integer,  // digits, "0x" or "$" for hexadecimal; a bad one gives the default
+  Text,     // taken as it is; a missing or empty one gives the default
 };
 
 // Who writes the key back to the file.
@@ -23,6 +25,7 @@ enum class KeyOwner {
   PreferencesDialog,  // its save writes the sections GeneralValues, Ratios, MQ and PmiValues
   FeePanel,           // the closing-cost fee panel's OK
   EscrowPanel,        // the escrow panel's OK
+  Installation,       // set when the program is installed; read when needed, never cached
   Nobody,
 };
 
@@ -36,9 +39,10 @@ struct Key {
   // first item stands for 0 and second for any other value. Null when none does.
   const char* control;
   bool readAtStartUp;
-  // The cached field, by the key's type.
+  // The cached field, by the key's type; none for a text key.
   double& (*decimalField)(CalculatorState&);
   std::int32_t& (*integerField)(CalculatorState&);
+  const char* textDefault;
 };
 
 // Every key, in the order the preferences dialog writes them, then the rest
@@ -46,9 +50,14 @@ struct Key {
 std::span<const Key> Keys();
 // The key the start-up read takes first: the value set chooses the values.
 const Key& ValueSetKey();
+// The installation's update settings: the update page's address, and the
+// maker's public key (the key line of a minisign .pub file).
+const Key& UpdateHomeURLKey();
+const Key& UpdatePublicKeyKey();
 
 // The key's value in the file, or its default when the key is missing.
 double ReadValue(const ui::IniFile& file, const Key& key, const ui::RegionalSettings& rs);
+std::string ReadText(const ui::IniFile& file, const Key& key);
 void WriteValue(ui::IniFile& file, const Key& key, double value, const ui::RegionalSettings& rs);
 
 double CachedValue(const Key& key, CalculatorState& state);

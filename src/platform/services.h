@@ -26,6 +26,13 @@ struct FileDialogOptions {
   std::string fileName;
 };
 
+// A name chosen in a save dialog and which of the filter's types was chosen
+// for it, counted from 1.
+struct SaveChoice {
+  std::string path;
+  int filterIndex = 1;
+};
+
 enum class HelpCommand { Context, Contents, PartialKey, HelpOnHelp, Quit };
 
 // A sheet of paper upright, in millimetres.
@@ -45,6 +52,14 @@ class Services {
                                     const std::string& text, MessageButtons buttons) = 0;
   virtual std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) = 0;
+  // The save dialog that asks before it overwrites a file and takes only an
+  // existing folder, and tells the type chosen (the first where the dialog
+  // cannot tell).
+  virtual std::optional<SaveChoice> ChooseSaveTarget(const FileDialogOptions& options) {
+    std::optional<std::string> path = ChooseFileToSave(options);
+    if (!path) return std::nullopt;
+    return SaveChoice{std::move(*path), 1};
+  }
   // Opens a file or an address with the system's handler; false when it fails.
   virtual bool ShellOpen(const std::string& target) = 0;
   virtual void Help(const std::string& helpFile, HelpCommand command, int context) = 0;

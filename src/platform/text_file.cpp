@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/utf8_path.h"
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,10 +24,6 @@ namespace plenivar::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path PathOf(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 // The file a symbolic link finally names, so that saving through the link
 // replaces that file instead of the link.

@@ -166,8 +166,8 @@ QString StartPath(const ui::FileDialogOptions& options) {
   return QDir(dir).filePath(name);
 }
 
-std::optional<std::string> RunFileDialog(const ui::FileDialogOptions& options,
-                                         QFileDialog::AcceptMode mode) {
+std::optional<ui::SaveChoice> RunFileDialog(const ui::FileDialogOptions& options,
+                                            QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title));
   dialog.setAcceptMode(mode);
   // The chosen file need not exist, for opening either: the command itself
@@ -179,16 +179,24 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogOptions& options,
   if (!options.initialDir.empty()) dialog.setDirectory(ToQString(options.initialDir));
   if (!options.fileName.empty()) dialog.selectFile(start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToStdString(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+  const auto filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+  return ui::SaveChoice{ToStdString(QDir::toNativeSeparators(dialog.selectedFiles().front())),
+                        filter < 0 ? 1 : static_cast<int>(filter) + 1};
 }
 
 }  // namespace
 
 std::optional<std::string> QtServices::ChooseFileToOpen(const ui::FileDialogOptions& options) {
-  return RunFileDialog(options, QFileDialog::AcceptOpen);
+  const auto choice = RunFileDialog(options, QFileDialog::AcceptOpen);
+  return choice ? std::optional(choice->path) : std::nullopt;
 }
 
 std::optional<std::string> QtServices::ChooseFileToSave(const ui::FileDialogOptions& options) {
+  const auto choice = RunFileDialog(options, QFileDialog::AcceptSave);
+  return choice ? std::optional(choice->path) : std::nullopt;
+}
+
+std::optional<ui::SaveChoice> QtServices::ChooseSaveTarget(const ui::FileDialogOptions& options) {
   return RunFileDialog(options, QFileDialog::AcceptSave);
 }
 

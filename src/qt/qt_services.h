@@ -55,6 +55,7 @@ class QtServices : public ui::Services {
                                 const std::string& text, ui::MessageButtons buttons) override;
   std::optional<std::string> ChooseFileToOpen(const ui::FileDialogOptions& options) override;
   std::optional<std::string> ChooseFileToSave(const ui::FileDialogOptions& options) override;
+  std::optional<ui::SaveChoice> ChooseSaveTarget(const ui::FileDialogOptions& options) override;
   bool ShellOpen(const std::string& target) override;
   void Help(const std::string& helpFile, ui::HelpCommand command, int context) override;
   void Beep() override;

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/utf8_path.h"
+
 namespace plenivar {
 
 namespace {
 
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
+using ui::PathOf;
 
 std::string FileNameOf(const std::string& path) {
   const std::u8string name = PathOf(path).filename().u8string();

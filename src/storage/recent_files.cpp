@@ -6,17 +6,16 @@
 #include <system_error>
 
 #include "platform/error_trace.h"
+#include "platform/utf8_path.h"
 
 namespace plenivar {
 
 namespace {
 
+using ui::PathOf;
+
 char LowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

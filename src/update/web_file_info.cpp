@@ -1,5 +1,6 @@
 #include "update/web_file_info.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string_view>
@@ -44,10 +45,6 @@ std::string AsciiUpper(std::string_view text) {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && AsciiUpper(text.substr(0, prefix.size())) == prefix;
-}
-
-bool IsWebAddress(std::string_view url) {
-  return StartsWithNoCase(url, "HTTP://") || StartsWithNoCase(url, "HTTPS://");
 }
 
 // The text from `start` to the next double quote, when one follows within the
@@ -109,6 +106,11 @@ TWebFileInfo::~TWebFileInfo() {
 
 bool TWebFileInfo::GetInfo() {
   if (active_) return true;
+  if (!settingsError_.empty()) {
+    lastError_ = settingsError_;
+    Warn("Update Settings", settingsError_ + "\rNothing was fetched.");
+    return false;
+  }
   if (homeURL_.empty()) {
     Warn("Missing Home URL", std::string(kCannotRetrieve) + "\rbecause no home url was provided.");
     return false;
@@ -125,17 +127,7 @@ bool TWebFileInfo::GetInfo() {
   // take over its client.
   if (checking_) return false;
   HookExceptions();
-  if (!httpCli_) {
-    httpCli_ = app_.GetServices().CreateHttpClient();
-    if (!httpCli_) {
-      lastError_ = kNoClientText;
-      return false;
-    }
-    // Called from the client's own events: nothing may escape into the event loop.
-    httpCli_->OnRequestDone = [this](int error) {
-      app_.Dispatch(this, [&] { RequestDone(error); });
-    };
-  }
+  if (!EnsureClient()) return false;
 
   // The wait window and the reply go when the check ends, also by an error.
   checking_ = true;
@@ -165,6 +157,18 @@ bool TWebFileInfo::GetInfo() {
   return fetched;
 }
 
+bool TWebFileInfo::EnsureClient() {
+  if (httpCli_) return true;
+  httpCli_ = app_.GetServices().CreateHttpClient();
+  if (!httpCli_) {
+    lastError_ = kNoClientText;
+    return false;
+  }
+  // Called from the client's own events: nothing may escape into the event loop.
+  httpCli_->OnRequestDone = [this](int error) { app_.Dispatch(this, [&] { RequestDone(error); }); };
+  return true;
+}
+
 bool TWebFileInfo::FetchPage(const std::string& address) {
   if (proxyHost_.empty())
     httpCli_->SetProxy("", "80");
@@ -174,6 +178,8 @@ bool TWebFileInfo::FetchPage(const std::string& address) {
   lastError_.clear();
   requestError_ = 0;
   replyTooLarge_ = false;
+  replyLimit_ = kMaxReplyBytes;
+  replyTooLargeText_ = kTooLargeText;
   timedOut_ = false;
   httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
     app_.Dispatch(this, [&] { ReplyData(data, size); });
@@ -273,7 +279,7 @@ void TWebFileInfo::WaitForRequest() {
 
 void TWebFileInfo::ReplyData(const char* data, std::size_t size) {
   if (!requestRunning_ || replyTooLarge_) return;
-  if (size > kMaxReplyBytes - reply_.size()) {
+  if (size > replyLimit_ - std::min(replyLimit_, reply_.size())) {
     replyTooLarge_ = true;
     reply_.clear();
     reply_.shrink_to_fit();
@@ -302,7 +308,9 @@ void TWebFileInfo::RequestDone(int error) {
                    : replyTooLarge_ ? kDownloadTooLargeText
                                     : kDownloadStalledText;
     else
-      lastError_ = replyTooLarge_ ? kTooLargeText : kTimedOutText;
+      lastError_ = !replyTooLarge_      ? kTimedOutText
+                   : replyTooLargeText_ ? replyTooLargeText_
+                                        : kTooLargeText;
   }
   if (error != 0 && lastError_.empty())
     lastError_ = "Request failed (" + std::to_string(error) + ")";
@@ -356,7 +364,8 @@ void TWebFileInfo::ClearProductInfo() {
   productVersion_.clear();
   redirectURL_.clear();
   runParams_.clear();
-  productSha256_.clear();
+  productSignature_.clear();
+  signature_.reset();
 }
 
 void TWebFileInfo::ParseTags(const std::vector<std::string>& lines) {
@@ -372,7 +381,7 @@ void TWebFileInfo::ParseTags(const std::vector<std::string>& lines) {
       {&t.DownloadTag, &downloadURL_},
       {&t.RedirectTag, &redirectURL_},
       {&t.RunParamsTag, &runParams_},
-      {&t.Sha256Tag, &productSha256_},
+      {&t.SignatureTag, &productSignature_},
   };
   for (const std::string& line : lines) {
     const std::size_t meta = AsciiUpper(line).find("META HTTP-EQUIV");
@@ -413,6 +422,10 @@ TWebFileInfo::DateTime TWebFileInfo::ParseProductDate(const std::string& text) c
   if (!date.ok()) ThrowInvalidDate(text);
   constexpr sys_days kDayZero = std::chrono::year(1899) / December / 30;
   return static_cast<DateTime>((sys_days(date) - kDayZero).count());
+}
+
+bool TWebFileInfo::IsWebAddress(const std::string& url) {
+  return StartsWithNoCase(url, "HTTP://") || StartsWithNoCase(url, "HTTPS://");
 }
 
 bool TWebFileInfo::IsNewerVersion() const {
@@ -483,8 +496,8 @@ void TWebFileInfo::HandleAppException(ui::Component* sender, std::exception_ptr 
     progressForm_->Close();
     if (progressShowing_) retiredProgressForm_ = std::move(progressForm_);
   }
-  // The file is closed; the download, back from its wait, removes it.
-  if (downloadFile_) downloadFile_->close();
+  // The file goes; the download, back from its wait, finds it gone.
+  if (downloadFile_) downloadFile_->Discard();
   reply_.clear();
   reply_.shrink_to_fit();
   if (httpCli_) httpCli_->OnDataReceived = nullptr;
@@ -508,9 +521,14 @@ void TWebFileInfo::SetActive(bool active) {
 }
 
 void TWebFileInfo::SetHomeURL(const std::string& url) {
-  if (!StartsWithNoCase(url, "HTTP://")) return;
+  if (!IsWebAddress(url)) return;
   homeURL_ = url;
   active_ = false;
+}
+
+bool TWebFileInfo::SetPublicKey(const std::string& keyLine) {
+  makerKey_ = MinisignPublicKey::Parse(keyLine);
+  return makerKey_.has_value();
 }
 
 void TWebFileInfo::SetOptions(TWfiOptions options) {

@@ -6,13 +6,15 @@
 // from the page's META lines and compares that version with its own. The
 // download dialogue and the update wizard build on this component; the main
 // window owns the one instance and sets it up (web_file_info_settings.h).
+// Nothing downloaded is started or opened unless the maker's key signed it
+// for the version the page offers (minisign.h).
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/http_client.h"
+#include "platform/private_files.h"
+#include "update/minisign.h"
 
 namespace plenivar {
 
@@ -69,9 +73,8 @@ struct TWfiTags {
   std::string RedirectTag;
   std::string RunParamsTag;
   std::string VersionTag;
-  // The SHA-256 checksum of the update file, in hexadecimal: without it no
-  // downloaded update is started.
-  std::string Sha256Tag;
+  // The address of the update file's minisign signature.
+  std::string SignatureTag;
   bool operator==(const TWfiTags&) const = default;
 };
 
@@ -94,6 +97,10 @@ class TWebFileInfo : public ui::Component {
   // A download is given up beyond this size, or when no data has come for
   // between one and two time limits.
   static constexpr std::int64_t kMaxDownloadBytes = std::int64_t{200} << 20;
+  static constexpr std::size_t kMaxSignatureBytes = 4096;
+  // What the maker writes as the trusted comment of a release's signatures,
+  // followed by the version.
+  static constexpr const char* kSignedProduct = "plenivar ";
 
   // `owner` lends its font to the built-in windows while UIOwnerFont is on.
   TWebFileInfo(ui::Application& app, ui::Form* owner = nullptr);
@@ -104,6 +111,8 @@ class TWebFileInfo : public ui::Component {
   bool GetInfo();
   // Is ProductVersion newer than CurrentVersion?
   bool IsNewerVersion() const;
+  // http:// or https://, in any mix of cases.
+  static bool IsWebAddress(const std::string& url);
   // The dotted comparison of IsNewerVersion: each "."-separated part as a
   // number (not a number counts as 0, a missing part as 0).
   static bool IsNewerBuildNumber(const std::string& current, const std::string& offered);
@@ -129,22 +138,38 @@ class TWebFileInfo : public ui::Component {
   bool DownloadUpdate();
   bool ShowReadMe(bool ask);
   // Into the folder `target` when it ends with a separator (under the page's
-  // file name, made safe), else to the path `target`.
+  // file name, made safe), else to the path `target`. The signature is
+  // fetched first; a file that does not carry it is not kept.
   bool DownloadUpdateTo(const std::string& target);
-  // Writes to a temporary name beside `fileName`, renamed when complete; a
-  // failed download leaves nothing behind.
-  bool DownloadFile(const std::string& url, const std::string& fileName, const std::string& title);
+  // Writes to a new temporary name beside `fileName`, renamed when complete
+  // and, given a signature, verified; a failed, cancelled or refused download
+  // leaves nothing behind.
+  bool DownloadFile(const std::string& url, const std::string& fileName, const std::string& title,
+                    const MinisignSignature* signature = nullptr);
   void HttpDocData(const char* data, std::size_t size);
   void DoDownloadProgress(std::int64_t received, std::int64_t total);
   void ShowDownloadProgress(std::int64_t received, std::int64_t total);
   std::unique_ptr<ui::Form> CreateReadMeForm();
   std::unique_ptr<TWebDlProgress> CreateProgressForm();
-  // Does the file's content match ProductSha256? A file that does not (or
-  // that cannot be checked) is deleted.
+  // Does the file carry the update's signature by the maker's key, for the
+  // version offered? A file that does not is deleted.
   bool CheckUpdateFile(const std::string& path);
+  // Fetches and reads a signature, which must be the maker's for the version
+  // offered; else nothing, with the reason in LastError.
+  std::optional<MinisignSignature> FetchSignature(const std::string& url);
   TWebDlProgress* ProgressForm() const { return progressForm_.get(); }
   const std::string& LocalFileName() const { return localFileName_; }
-  const std::string& ProductSha256() const { return productSha256_; }
+  const std::string& ProductSignature() const { return productSignature_; }
+
+  // The maker's public key (the key line of a minisign .pub file); false,
+  // and no key, when it does not decode.
+  bool SetPublicKey(const std::string& keyLine);
+  bool HasPublicKey() const { return makerKey_.has_value(); }
+  // What is wrong with the installation's update settings; while it is not
+  // empty every check says so and fetches nothing.
+  void SetSettingsError(std::string error) { settingsError_ = std::move(error); }
+  // Asked before an update ends the program: may it end now? Unassigned, it may.
+  std::function<bool()> OnExitQuery;
 
   // Properties.
   bool Active() const { return active_; }
@@ -213,7 +238,15 @@ class TWebFileInfo : public ui::Component {
   void Warn(const std::string& caption, const std::string& text);
   bool Ask(const std::string& caption, const std::string& text);
   void WaitForDownload();
-  void EndDownload(bool keep, const std::string& partName);
+  void EndDownload();
+  bool EnsureClient();
+  // A GET into memory, up to `maxBytes`, waited for in the wait window.
+  bool FetchText(const std::string& url, const std::string& waitText, std::size_t maxBytes,
+                 const char* tooLargeText);
+  bool IsSignedRelease(const MinisignSignature& signature);
+  bool IsSignedFile(const MinisignSignature& signature, const std::string& path);
+  std::optional<std::string> ChooseUpdateFile();
+  bool OpenReadMeExt();
 
   ui::Application& app_;
   ui::Form* owner_;
@@ -256,19 +289,27 @@ class TWebFileInfo : public ui::Component {
 
   std::unique_ptr<ui::HttpClient> httpCli_;
   std::string reply_;
+  // What FetchText received.
+  std::string text_;
   bool requestRunning_ = false;
   int requestError_ = 0;
   bool replyTooLarge_ = false;
+  std::size_t replyLimit_ = kMaxReplyBytes;
+  const char* replyTooLargeText_ = nullptr;
   bool timedOut_ = false;
   bool cancelling_ = false;
 
-  std::string productSha256_;
+  std::string productSignature_;
+  std::optional<MinisignPublicKey> makerKey_;
+  std::string settingsError_;
+  std::optional<MinisignSignature> signature_;
+  std::unique_ptr<ui::PrivateFolder> privateFolder_;
   std::string localFileName_;
   std::unique_ptr<TWebDlProgress> progressForm_;
   std::unique_ptr<TWebDlProgress> retiredProgressForm_;
   bool progressShowing_ = false;
   bool downloading_ = false;
-  std::unique_ptr<std::ofstream> downloadFile_;
+  std::unique_ptr<ui::PendingFile> downloadFile_;
   std::int64_t downloadBytes_ = 0;
   bool writeFailed_ = false;
   bool dataSinceTick_ = false;

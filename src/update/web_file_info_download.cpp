@@ -1,15 +1,17 @@
 // The download and install dialogue of TWebFileInfo: the news of a newer
-// version, the read-me, the download with its progress window and the start
-// of the update, which only a file matching the page's checksum reaches.
+// version, the read-me, the save dialog, the download with its progress
+// window and the start of the update, which only a file signed by the maker's
+// key for the offered version reaches.
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/basic_controls.h"
 #include "platform/button.h"
 #include "platform/services.h"
 #include "platform/timer.h"
-#include "update/sha256.h"
+#include "platform/utf8_path.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"
 
@@ -21,41 +23,51 @@ constexpr const char* kStallTimer = "tmrStall";
 constexpr const char* kCannotStart = "Can not start program.";
 constexpr const char* kWriteFailed = "The update file could not be written to the disk.";
 constexpr const char* kNotWebAddress = "The download address is not a web address.";
+constexpr const char* kNoSignature = "The update page offers no signature for the update";
+constexpr const char* kNoKey = "No key to check the update with is set up";
+constexpr const char* kNotSigned = "The downloaded file does not carry the maker's signature";
+constexpr const char* kUpdateFilter =
+    "Application (*.EXE)|*.EXE|Zipped File|*.ZIP|All Files (*.*)|*.*";
+// The extension each type of the filter gives a name that has none.
+constexpr const char* kFilterExtensions[] = {".EXE", ".ZIP", ""};
 // Without screen metrics in the kit, the read-me window is sized for a
 // 1024 x 768 screen.
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-bool IsDownloadAddress(const std::string& url) {
-  std::string head = url.substr(0, 8);
-  for (char& c : head)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
-
+// A full stop ends the reason, also one that brings its own.
 std::string ErrorText(const std::string& lead, const std::string& error) {
-  return error.empty() ? lead + "\rError unknown." : lead + "\rError: \"" + error + ".\"";
+  if (error.empty()) return lead + "\rError unknown.";
+  return lead + "\rError: \"" + error + (error.back() == '.' ? "" : ".") + "\"";
 }
 
-// Is `path` inside `folder` (which ends with a separator)?
-bool IsInFolder(const std::string& path, const std::string& folder) {
-  namespace fs = std::filesystem;
-  if (folder.empty()) return false;
-  std::error_code ec;
-  const fs::path parent = fs::weakly_canonical(fs::path(path), ec).parent_path();
-  if (ec) return false;
-  const fs::path base = fs::weakly_canonical(fs::path(folder), ec);
-  if (ec) return false;
-  return parent == base || parent == base.parent_path();  // base may keep an empty last part
+std::string Sentence(const std::string& text) {
+  return text.empty() || text.back() == '.' ? text : text + ".";
 }
 
 void RemoveQuietly(const std::string& path) {
   std::error_code ec;
-  std::filesystem::remove(path, ec);
+  std::filesystem::remove(ui::PathOf(path), ec);
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(ui::PathOf(path), ec));
 }
 
 std::string AvailableText(const std::string& current, const std::string& offered) {
   return "Current version is " + current + ".\rVersion " + offered + " is available.";
+}
+
+// The name as the dialog's types have it: one without an extension (no "."
+// after its last separator) takes the chosen type's.
+std::string WithTypeExtension(const std::string& name, int filterIndex) {
+  const std::size_t cut = name.find_last_of("/\\:");
+  const std::size_t dot = name.find('.', cut == std::string::npos ? 0 : cut + 1);
+  if (dot != std::string::npos || filterIndex < 1 ||
+      filterIndex > static_cast<int>(std::size(kFilterExtensions)))
+    return name;
+  return name + kFilterExtensions[filterIndex - 1];
 }
 
 }  // namespace
@@ -72,55 +84,156 @@ bool TWebFileInfo::DownloadUpdate() {
     return false;
   }
   if (options_.Contains(TWfiOption::wfioDisplayReadMe)) ShowReadMe(true);
+  // Nothing is fetched that could not be checked afterwards.
+  if (!makerKey_ || !IsWebAddress(productSignature_)) {
+    Warn("Update Available", AvailableText(currentVersion_, productVersion_) + "\r" +
+                                 (makerKey_ ? kNoSignature : kNoKey) +
+                                 ", so it cannot be checked and is not downloaded.");
+    return false;
+  }
   if (!Ask("Update Available",
            AvailableText(currentVersion_, productVersion_) + "\rDownload the update?"))
     return false;
-  // Nothing is fetched that could not be checked afterwards.
-  if (!Sha256::ParseHex(productSha256_)) {
-    Warn("Download Error",
-         "The update page names no checksum for the update file, so the update cannot be "
-         "checked.\rNothing was downloaded.");
-    return false;
-  }
-  // Into the user's temporary folder, not a folder of the user's documents.
-  if (!DownloadUpdateTo(app_.GetServices().TempFolder())) {
+  const std::optional<std::string> target = ChooseUpdateFile();
+  if (!target) return false;
+  if (!DownloadUpdateTo(*target)) {
     Warn("Download Error", ErrorText("Error occurred while downloading update.", lastError_));
     return false;
   }
-  if (!CheckUpdateFile(localFileName_)) {
-    Warn("Error", std::string(kCannotStart) +
-                      "\rThe downloaded file does not match the checksum on the update page, "
-                      "so it has been deleted.");
-    return false;
-  }
   if (!options_.Contains(TWfiOption::wfioRunUpdate)) return true;
+  const bool exits = options_.Contains(TWfiOption::wfioExitDuringUpdate);
   const std::string question =
-      options_.Contains(TWfiOption::wfioExitDuringUpdate)
-          ? "Do you want to install the update now?\rThis will close " + app_.Title() + "."
-          : std::string("Do you want to install the update now?");
+      exits ? "Do you want to install the update now?\rThis will close " + app_.Title() + "."
+            : std::string("Do you want to install the update now?");
   if (!Ask("Install Update", question)) return true;
-  // Checked again: the file may have changed while the question was open.
+  // The main window's save question comes before the update starts; a save
+  // that fails keeps the program, and the update waits.
+  if (exits && OnExitQuery && !OnExitQuery()) return true;
+  // Checked again: the file may have changed since it was downloaded.
   if (!CheckUpdateFile(localFileName_)) {
-    Warn("Error", std::string(kCannotStart) +
-                      "\rThe update file has changed since it was downloaded, so it has been "
-                      "deleted.");
+    Warn("Error",
+         std::string(kCannotStart) + "\r" + Sentence(lastError_) + " The file has been deleted.");
     return true;
   }
   if (!app_.GetServices().ShellOpen(localFileName_)) {
     Warn("Error", kCannotStart);
     return true;
   }
-  // The event loop stops: the main window's closing questions do not run.
-  if (options_.Contains(TWfiOption::wfioExitDuringUpdate)) app_.Terminate();
+  if (exits) app_.Terminate();
   return true;
 }
 
+std::optional<std::string> TWebFileInfo::ChooseUpdateFile() {
+  ui::FileDialogOptions options;
+  options.title = "Save Update As";
+  options.filter = kUpdateFilter;
+  options.fileName = SafeFileName(downloadFileName_).value_or("");
+  const std::optional<ui::SaveChoice> choice = app_.GetServices().ChooseSaveTarget(options);
+  if (!choice || choice->path.empty()) return std::nullopt;
+  const std::string name = WithTypeExtension(choice->path, choice->filterIndex);
+  // The dialog asked about the name as typed; the extension makes it another.
+  if (name != choice->path && Exists(name) &&
+      !Ask("Confirm Save As", name + " already exists.\rDo you want to replace it?"))
+    return std::nullopt;
+  return name;
+}
+
+bool TWebFileInfo::IsSignedRelease(const MinisignSignature& signature) {
+  if (!makerKey_) {
+    lastError_ = kNoKey;
+    return false;
+  }
+  if (!signature.IsFrom(*makerKey_)) {
+    lastError_ = "The signature is not the maker's";
+    return false;
+  }
+  if (signature.trustedComment != kSignedProduct + productVersion_) {
+    lastError_ = "The signature is for \"" + signature.trustedComment + "\", not for " +
+                 kSignedProduct + productVersion_;
+    return false;
+  }
+  // A signed older release offered as new would be a step back.
+  if (!IsNewerVersion()) {
+    lastError_ = "Version " + productVersion_ + " is not newer than " + currentVersion_;
+    return false;
+  }
+  return true;
+}
+
+bool TWebFileInfo::IsSignedFile(const MinisignSignature& signature, const std::string& path) {
+  if (!IsSignedRelease(signature)) return false;
+  if (signature.VerifiesFile(*makerKey_, path, static_cast<std::size_t>(kMaxDownloadBytes)))
+    return true;
+  lastError_ = kNotSigned;
+  return false;
+}
+
 bool TWebFileInfo::CheckUpdateFile(const std::string& path) {
-  const auto expected = Sha256::ParseHex(productSha256_);
-  const auto actual = Sha256::OfFile(path);
-  if (expected && actual && *expected == *actual) return true;
+  if (signature_ && IsSignedFile(*signature_, path)) return true;
+  if (!signature_) lastError_ = kNoSignature;
   RemoveQuietly(path);
   return false;
+}
+
+std::optional<MinisignSignature> TWebFileInfo::FetchSignature(const std::string& url) {
+  if (!FetchText(url, "Retrieving Signature...", kMaxSignatureBytes,
+                 "The signature is larger than 4 KiB."))
+    return std::nullopt;
+  std::optional<MinisignSignature> signature = MinisignSignature::Parse(text_);
+  text_.clear();
+  if (!signature) {
+    lastError_ = "The signature is not in the minisign format";
+    return std::nullopt;
+  }
+  if (!IsSignedRelease(*signature)) return std::nullopt;
+  return signature;
+}
+
+bool TWebFileInfo::FetchText(const std::string& url, const std::string& waitText,
+                             std::size_t maxBytes, const char* tooLargeText) {
+  lastError_.clear();
+  if (!IsWebAddress(url)) {
+    lastError_ = kNotWebAddress;
+    return false;
+  }
+  if (checking_) return false;
+  HookExceptions();
+  if (!EnsureClient()) return false;
+  checking_ = true;
+  const CheckScope endOfFetch{*this};
+  reply_.clear();
+  requestError_ = 0;
+  replyTooLarge_ = false;
+  replyLimit_ = maxBytes;
+  replyTooLargeText_ = tooLargeText;
+  timedOut_ = false;
+  if (proxyHost_.empty())
+    httpCli_->SetProxy("", "80");
+  else
+    httpCli_->SetProxy(proxyHost_, std::to_string(proxyPort_));
+  httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
+    app_.Dispatch(this, [&] { ReplyData(data, size); });
+  };
+  waitForm_ = CreateWaitForm(waitText);
+  requestRunning_ = true;
+  try {
+    httpCli_->GetAsync(url);
+  } catch (const ui::HttpException& e) {
+    requestRunning_ = false;
+    lastError_ = e.what();
+    return false;
+  }
+  WaitForRequest();
+  const int status = httpCli_->StatusCode();
+  if (requestError_ != 0 || status > 200) {
+    if (lastError_.empty()) lastError_ = httpCli_->ReasonPhrase();
+    if (lastError_.empty()) lastError_ = "HTTP status " + std::to_string(status);
+    reply_.clear();
+    return false;
+  }
+  // The scope clears the reply; the caller takes it first.
+  text_ = std::move(reply_);
+  return true;
 }
 
 bool TWebFileInfo::ShowReadMe(bool ask) {
@@ -129,45 +242,50 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
   if (ask && !Ask("Update Available", AvailableText(currentVersion_, productVersion_) +
                                           "\rWould you like to view the ReadMe file?"))
     return false;
-  // A read-me for the shell would be a downloaded file started unchecked: the
-  // page has no checksum for it, so it is never fetched.
-  if (!productReadMeExt_.empty()) Warn("Error", kCannotStart);
+  if (!productReadMeExt_.empty()) {
+    if (OpenReadMeExt()) return true;
+    Warn("Error",
+         std::string(kCannotStart) + (lastError_.empty() ? "" : "\r" + Sentence(lastError_)));
+  }
   if (!productReadMe_.empty())
     if (std::unique_ptr<ui::Form> form = CreateReadMeForm()) app_.GetServices().ShowModal(*form);
   return true;
 }
 
-std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
+bool TWebFileInfo::OpenReadMeExt() {
   lastError_.clear();
-  if (!IsDownloadAddress(productReadMe_)) {
-    lastError_ = kNotWebAddress;
-    return nullptr;
+  const std::size_t slash = productReadMeExt_.find_last_of('/');
+  const auto name = SafeFileName(slash == std::string::npos ? productReadMeExt_
+                                                            : productReadMeExt_.substr(slash + 1));
+  if (!name) {
+    lastError_ = "The update page names no usable file name for the read-me";
+    return false;
   }
-  if (checking_ || !httpCli_) return nullptr;
-  checking_ = true;
-  const CheckScope endOfReadMe{*this};
-  reply_.clear();
-  requestError_ = 0;
-  replyTooLarge_ = false;
-  timedOut_ = false;
-  httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
-    app_.Dispatch(this, [&] { ReplyData(data, size); });
-  };
-  waitForm_ = CreateWaitForm("Retrieving ReadMe...");
-  requestRunning_ = true;
-  try {
-    httpCli_->GetAsync(productReadMe_);
-  } catch (const ui::HttpException& e) {
-    requestRunning_ = false;
-    lastError_ = e.what();
-    return nullptr;
+  // In a folder of the program's own, never straight in the shared one.
+  if (!privateFolder_) {
+    try {
+      privateFolder_ = std::make_unique<ui::PrivateFolder>(app_.GetServices().TempFolder());
+    } catch (const std::runtime_error& e) {
+      lastError_ = e.what();
+      return false;
+    }
   }
-  WaitForRequest();
-  const int status = httpCli_->StatusCode();
-  if (requestError_ != 0 || status > 200) {
-    if (lastError_.empty()) lastError_ = httpCli_->ReasonPhrase();
-    return nullptr;
+  const std::optional<MinisignSignature> signature = FetchSignature(productReadMeExt_ + ".minisig");
+  if (!signature) return false;
+  const std::string path = privateFolder_->Path() + *name;
+  if (!DownloadFile(productReadMeExt_, path, "Downloading ReadMe", &*signature)) return false;
+  // Checked again right before the shell opens it.
+  if (!IsSignedFile(*signature, path)) {
+    RemoveQuietly(path);
+    return false;
   }
+  return app_.GetServices().ShellOpen(path);
+}
+
+std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
+  if (!FetchText(productReadMe_, "Retrieving ReadMe...", kMaxReplyBytes,
+                 "The read-me is larger than 1 MiB."))
+    return nullptr;
   auto form = std::make_unique<ui::Form>(app_, "frmReadMe");
   form->SetCaption("Read Me");
   form->SetBorder(ui::FormBorder::Dialog);
@@ -176,7 +294,8 @@ std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
   form->SetBounds(0, 0, width, height);
   form->SetFont(GetUIFont());
   auto& text = form->Add<ui::Memo>(nullptr, "memReadMe");
-  text.SetText(reply_);
+  text.SetText(std::move(text_));
+  text_.clear();
   text.SetBounds(10, 10, width - 25, height - 80);
   text.SetFont(GetUIFont());
   auto& ok = form->Add<ui::Button>(nullptr, "btnOk", "&Ok");
@@ -189,6 +308,7 @@ std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
 
 bool TWebFileInfo::DownloadUpdateTo(const std::string& target) {
   if (!active_ && !GetInfo()) return false;
+  lastError_.clear();
   if (!target.empty() && (target.back() == '\\' || target.back() == '/')) {
     const auto name = SafeFileName(downloadFileName_);
     if (!name) {
@@ -199,40 +319,33 @@ bool TWebFileInfo::DownloadUpdateTo(const std::string& target) {
   } else {
     localFileName_ = target;
   }
-  return DownloadFile(downloadURL_, localFileName_, "Downloading Update");
+  if (!IsWebAddress(downloadURL_)) {
+    lastError_ = kNotWebAddress;
+    return false;
+  }
+  if (!IsWebAddress(productSignature_)) {
+    lastError_ = kNoSignature;
+    return false;
+  }
+  signature_ = FetchSignature(productSignature_);
+  if (!signature_) return false;
+  return DownloadFile(downloadURL_, localFileName_, "Downloading Update", &*signature_);
 }
 
 bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileName,
-                                const std::string& title) {
+                                const std::string& title, const MinisignSignature* signature) {
   lastError_.clear();
-  if (!IsDownloadAddress(url)) {
+  if (!IsWebAddress(url)) {
     lastError_ = kNotWebAddress;
     return false;
   }
   if (checking_) return false;
   HookExceptions();
-  if (!httpCli_) {
-    httpCli_ = app_.GetServices().CreateHttpClient();
-    if (!httpCli_) {
-      lastError_ = "No HTTP client is available.";
-      return false;
-    }
-    httpCli_->OnRequestDone = [this](int error) {
-      app_.Dispatch(this, [&] { RequestDone(error); });
-    };
-  }
-  std::error_code ec;
-  if (std::filesystem::exists(fileName, ec) &&
-      !IsInFolder(fileName, app_.GetServices().TempFolder()) &&
-      !options_.Contains(TWfiOption::wfioAlwaysOverwrite)) {
-    lastError_ = "The file " + fileName + " already exists";
-    return false;
-  }
-  const std::string partName = fileName + ".part";
-  downloadFile_ = std::make_unique<std::ofstream>(partName, std::ios::binary | std::ios::trunc);
-  if (!*downloadFile_) {
-    downloadFile_.reset();
-    lastError_ = "The file " + partName + " could not be created";
+  if (!EnsureClient()) return false;
+  try {
+    downloadFile_ = std::make_unique<ui::PendingFile>(fileName);
+  } catch (const std::runtime_error& e) {
+    lastError_ = e.what();
     return false;
   }
   checking_ = true;
@@ -256,7 +369,7 @@ bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileN
   } catch (const ui::HttpException& e) {
     requestRunning_ = false;
     const std::string message = e.what();
-    EndDownload(false, partName);
+    EndDownload();
     app_.HandleException(this, std::current_exception());
     if (lastError_.empty()) lastError_ = message;
     return false;
@@ -270,32 +383,25 @@ bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileN
     lastError_ = httpCli_->ReasonPhrase();
     if (lastError_.empty()) lastError_ = "HTTP status " + std::to_string(status);
   }
-  bool ok = requestError_ == 0 && lastError_.empty() && downloadFile_ && downloadFile_->is_open();
-  if (ok) {
-    downloadFile_->close();
-    if (downloadFile_->fail()) {
-      ok = false;
-      lastError_ = kWriteFailed;
-    }
+  bool ok = requestError_ == 0 && lastError_.empty() && downloadFile_ && downloadFile_->IsOpen();
+  if (ok && !downloadFile_->Finish()) {
+    ok = false;
+    lastError_ = kWriteFailed;
+  }
+  if (ok && signature && !IsSignedFile(*signature, downloadFile_->TemporaryName())) ok = false;
+  if (ok && !downloadFile_->Commit()) {
+    ok = false;
+    lastError_ = "The file " + fileName + " could not be written";
   }
   if (!ok && lastError_.empty()) lastError_ = "The download did not complete";
-  EndDownload(ok, partName);
-  if (ok) {
-    std::filesystem::rename(partName, fileName, ec);
-    if (ec) {
-      RemoveQuietly(partName);
-      lastError_ = "The file " + fileName + " could not be written";
-      ok = false;
-    }
-  }
+  // An unfinished or refused download does not stay on the disk.
+  EndDownload();
   return ok;
 }
 
-void TWebFileInfo::EndDownload(bool keep, const std::string& partName) {
+void TWebFileInfo::EndDownload() {
   if (httpCli_) httpCli_->OnDataReceived = nullptr;
   downloadFile_.reset();
-  // An unfinished download is unchecked code: it does not stay on the disk.
-  if (!keep) RemoveQuietly(partName);
   progressForm_.reset();
   downloading_ = false;
   checking_ = false;
@@ -320,8 +426,7 @@ void TWebFileInfo::HttpDocData(const char* data, std::size_t size) {
     httpCli_->Abort();
     return;
   }
-  downloadFile_->write(data, static_cast<std::streamsize>(size));
-  if (!*downloadFile_) {
+  if (!downloadFile_->Write(data, size)) {
     writeFailed_ = true;
     httpCli_->Abort();
     return;

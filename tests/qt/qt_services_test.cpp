@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
@@ -220,6 +222,41 @@ TEST_F(QtServicesTest, TheOpenDialogTakesANameThatNamesNoFile) {
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, QDir(folder.path()).filePath("missing.plv").toStdString());
   EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(QtServicesTest, TheSaveTargetTellsWhichTypeWasChosen) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const ui::FileDialogOptions options{
+      "Save Update As", "Application (*.EXE)|*.EXE|Zipped File|*.ZIP|All Files (*.*)|*.*", "",
+      folder.path().toStdString(), "plvr107.exe"};
+  QStringList filters;
+  QString proposed;
+  watchdog.expect = [&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (!dialog) return false;
+    filters = dialog->nameFilters();
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!types || !name) {
+      ADD_FAILURE() << "the dialog has no type list or name field";
+      return false;
+    }
+    proposed = name->text();
+    // As a user picks the second type and types a name without an extension.
+    QTest::keyClick(types, Qt::Key_Down);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("update"));
+    QTest::keyClick(name, Qt::Key_Return);
+    return true;
+  };
+  const std::optional<ui::SaveChoice> choice = services.ChooseSaveTarget(options);
+  EXPECT_EQ(filters,
+            (QStringList{"Application (*.EXE)", "Zipped File (*.ZIP)", "All Files (*.*)"}));
+  EXPECT_EQ(proposed, "plvr107.exe");
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->filterIndex, 2);
+  EXPECT_EQ(choice->path, QDir(folder.path()).filePath("update").toStdString());
 }
 
 TEST_F(QtServicesTest, TheTemporaryFolderEndsWithASeparator) {

@@ -263,6 +263,11 @@ TEST_F(SavePreferencesTest, EachKeyHasItsOwnNameItsOwnFieldAndItsDialogControl) 
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     EXPECT_TRUE(names.insert(name).second) << name;
+    if (key.type == ini::KeyType::Text) {
+      EXPECT_TRUE(key.textDefault && *key.textDefault) << name << " has its built-in value";
+      EXPECT_FALSE(key.readAtStartUp) << name << " is read when it is needed";
+      continue;
+    }
     const void* field = key.decimalField ? static_cast<const void*>(&key.decimalField(state_))
                                          : &key.integerField(state_);
     EXPECT_TRUE(fields.insert(field).second) << name;

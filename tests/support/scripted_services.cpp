@@ -46,6 +46,17 @@ std::optional<std::string> ScriptedServices::ChooseFileToSave(
   return answer;
 }
 
+std::optional<ui::SaveChoice> ScriptedServices::ChooseSaveTarget(
+    const ui::FileDialogOptions& options) {
+  const auto path = ChooseFileToSave(options);
+  int filter = 1;
+  if (!saveFilterAnswers.empty()) {
+    filter = saveFilterAnswers.front();
+    saveFilterAnswers.pop_front();
+  }
+  return path ? std::optional(ui::SaveChoice{*path, filter}) : std::nullopt;
+}
+
 bool ScriptedServices::ShellOpen(const std::string& target) {
   shellOpened.push_back(target);
   return shellOpenSucceeds;

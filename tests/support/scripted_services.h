@@ -30,6 +30,7 @@ class ScriptedServices : public ui::Services {
                                 const std::string& text, ui::MessageButtons buttons) override;
   std::optional<std::string> ChooseFileToOpen(const ui::FileDialogOptions& options) override;
   std::optional<std::string> ChooseFileToSave(const ui::FileDialogOptions& options) override;
+  std::optional<ui::SaveChoice> ChooseSaveTarget(const ui::FileDialogOptions& options) override;
   bool ShellOpen(const std::string& target) override;
   void Help(const std::string& helpFile, ui::HelpCommand command, int context) override;
   void Beep() override { ++beeps; }
@@ -53,6 +54,7 @@ class ScriptedServices : public ui::Services {
   std::deque<ui::MessageResult> messageAnswers;  // for boxes with more than an OK button
   std::deque<std::optional<std::string>> openAnswers;
   std::deque<std::optional<std::string>> saveAnswers;
+  std::deque<int> saveFilterAnswers;  // the type chosen with each save answer; 1 when none
   // Runs while a modal form is "shown"; by default the form is just closed.
   std::function<void(ui::Form&)> onModal;
   bool shellOpenSucceeds = true;

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
+#include "support/test_signer.h"
 #include "update/update_wizard.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
@@ -43,6 +44,7 @@ class UpdateWizardTest : public ::testing::Test {
       web.client->Complete();
     };
     ApplyMainWindowSettings(info, "1.0.06");
+    info.SetHomeURL(kHome);
   }
   void Serve(const std::string& body) { web.pages[kHome] = {200, "OK", body}; }
 
@@ -140,7 +142,9 @@ TEST_F(UpdateWizardTest, ChecksOnceWhenOpenedAndAgainOnlyAfterAFailure) {
 }
 
 TEST_F(UpdateWizardTest, RetrieveRunsTheDialogueWithoutANewRequest) {
-  Serve(Meta("version", "1.0.07") + Meta("readme", "http://www.quellstone.example/readme.txt"));
+  Serve(Meta("version", "1.0.07") + Meta("readme", "http://www.quellstone.example/readme.txt") +
+        Meta("signature", "http://www.quellstone.example/plvr107.exe.minisig"));
+  info.SetPublicKey(testing::TestSigner().PublicKeyLine());
   services.messageAnswers = {ui::MessageResult::No, ui::MessageResult::No};
   whileOpen = [](TfrmUpdate& wizard) { wizard.btnRetrieveUpdate.Click(); };
   ShowUpdate(app, info);

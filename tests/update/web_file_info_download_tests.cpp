@@ -1,6 +1,7 @@
 // The download and install dialogue with a scripted web: the questions, the
-// progress window meeting the data, cancel, failures, the size bound, the
-// stall limit, the checksum that guards the start and the safe file name.
+// save dialog, the progress window meeting the data, cancel, failures, the
+// size bound, the stall limit, the signature that guards every start, the
+// files it writes and the safe file name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@
 #include "platform/form.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
-#include "update/sha256.h"
+#include "support/test_signer.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
@@ -24,10 +25,13 @@ namespace plenivar {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::ScriptedReply;
+using ui::MessageResult;
 
 const std::string kHome = "http://www.quellstone.example/plvr.htm";
 const std::string kFileUrl = "http://www.quellstone.example/dl/plvr107.exe";
+const std::string kSignatureUrl = "http://www.quellstone.example/dl/plvr107.exe.minisig";
 const std::string kReadMeUrl = "http://www.quellstone.example/readme.txt";
 constexpr const char* kProgressForm = "frmWebDlProgress";
 const std::string kUpdateBody = std::string(10000, 'U') + "update";
@@ -36,9 +40,8 @@ std::string Meta(const std::string& name, const std::string& value) {
   return "<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
+std::string DownloadError(const std::string& shownReason) {
+  return "Error occurred while downloading update.\rError: \"" + shownReason + "\"";
 }
 
 class WebFileInfoDownloadTest : public ::testing::Test {
@@ -47,11 +50,13 @@ class WebFileInfoDownloadTest : public ::testing::Test {
       : temp(fs::temp_directory_path() /
              ("plenivar_dl_" +
               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+        chosen(temp / "Downloads"),
         app(services, "/opt/plenivar/plenivar"),
         info(app) {
     fs::remove_all(temp);
-    fs::create_directories(temp);
-    services.tempFolder = temp.string() + "/";
+    fs::create_directories(temp / "tmp");
+    fs::create_directories(chosen);
+    services.tempFolder = (temp / "tmp").string() + "/";
     app.SetTitle("Plenivar");
     services.httpFactory = [this] {
       auto client = std::make_unique<testing::ScriptedHttpClient>(web);
@@ -69,36 +74,51 @@ class WebFileInfoDownloadTest : public ::testing::Test {
       }
       EXPECT_TRUE(form.IsClosed()) << form.Name();
     };
-    ApplyMainWindowSettings(info, "1.0.06");
+    Configure(info);
     info.OnDownloadProgress = [this](ui::Component&, int received, int size) {
       progress.push_back({received, size});
     };
-    ServePage(Sha256::Hex(Sha256::Of(kUpdateBody)));
+    ServePage(kSignatureUrl);
     web.pages[kFileUrl] = ScriptedReply{200, "OK", kUpdateBody};
+    web.pages[kSignatureUrl] =
+        ScriptedReply{200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.07")};
   }
   ~WebFileInfoDownloadTest() override { fs::remove_all(temp); }
 
-  void ServePage(const std::string& checksum, const std::string& url = kFileUrl,
-                 const std::string& extra = "") {
+  void Configure(TWebFileInfo& component) {
+    ApplyMainWindowSettings(component, "1.0.06");
+    ApplyInstallationSettings(component, kHome, signer.PublicKeyLine(), "PLVR.INI");
+  }
+
+  void ServePage(const std::string& signature, const std::string& url = kFileUrl,
+                 const std::string& extra = "", const std::string& version = "1.0.07") {
     web.pages[kHome] =
         ScriptedReply{200, "OK",
-                      Meta("version", "1.0.07") + Meta("url", url) +
-                          (checksum.empty() ? "" : Meta("sha256", checksum)) + extra};
+                      Meta("version", version) + Meta("url", url) +
+                          (signature.empty() ? "" : Meta("signature", signature)) + extra};
+    info.SetActive(false);
   }
-  void Answer(std::initializer_list<ui::MessageResult> answers) {
+  void Answer(std::initializer_list<MessageResult> answers) {
     services.messageAnswers.assign(answers.begin(), answers.end());
+  }
+  // The save dialog's answer: the proposed name in the chosen folder.
+  void SaveAs(const fs::path& path, int filter = 1) {
+    services.saveAnswers.push_back(path.string());
+    services.saveFilterAnswers.push_back(filter);
   }
   std::vector<std::string> Titles() const {
     std::vector<std::string> titles;
     for (const auto& m : services.messages) titles.push_back(m.title);
     return titles;
   }
-  std::vector<fs::path> FilesInTemp() const {
-    return {fs::directory_iterator(temp), fs::directory_iterator()};
+  static std::vector<fs::path> FilesIn(const fs::path& folder) {
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
   }
-  fs::path Saved() const { return temp / "plvr107.exe"; }
+  fs::path Saved() const { return chosen / "plvr107.exe"; }
 
   fs::path temp;
+  fs::path chosen;
+  testing::TestSigner signer;
   testing::ScriptedServices services;
   ui::Application app;
   testing::ScriptedWeb web;
@@ -108,11 +128,10 @@ class WebFileInfoDownloadTest : public ::testing::Test {
   std::string shownText;
 };
 
-using ui::MessageResult;
-
-TEST_F(WebFileInfoDownloadTest, ANewerVersionIsDownloadedCheckedAndStarted) {
+TEST_F(WebFileInfoDownloadTest, ANewerVersionIsSavedWhereTheUserChoseCheckedAndStarted) {
   info.SetOptions({TWfiOption::wfioRunUpdate, TWfiOption::wfioExitDuringUpdate});
   Answer({MessageResult::Yes, MessageResult::Yes});
+  SaveAs(Saved());
   EXPECT_TRUE(info.DownloadUpdate());
 
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Install Update"}));
@@ -120,11 +139,17 @@ TEST_F(WebFileInfoDownloadTest, ANewerVersionIsDownloadedCheckedAndStarted) {
             "Current version is 1.0.06.\rVersion 1.0.07 is available.\rDownload the update?");
   EXPECT_EQ(services.messages[1].text,
             "Do you want to install the update now?\rThis will close Plenivar.");
-  EXPECT_EQ(services.modalCaptions, (std::vector<std::string>{"Please Wait", "Download Progress"}));
-  EXPECT_TRUE(services.saveDialogs.empty()) << "the update goes to the temporary folder";
+  ASSERT_EQ(services.saveDialogs.size(), 1u);
+  EXPECT_EQ(services.saveDialogs[0].filter,
+            "Application (*.EXE)|*.EXE|Zipped File|*.ZIP|All Files (*.*)|*.*");
+  EXPECT_EQ(services.saveDialogs[0].fileName, "plvr107.exe");
+  EXPECT_EQ(web.requested, (std::vector<std::string>{kHome, kSignatureUrl, kFileUrl}));
+  EXPECT_EQ(services.modalCaptions,
+            (std::vector<std::string>{"Please Wait", "Please Wait", "Download Progress"}));
   EXPECT_EQ(info.LocalFileName(), Saved().string());
-  EXPECT_EQ(ReadFile(Saved()), kUpdateBody);
-  EXPECT_EQ(FilesInTemp(), std::vector<fs::path>{Saved()}) << "no temporary name left";
+  EXPECT_EQ(ReadText(Saved()), kUpdateBody);
+  EXPECT_EQ(FilesIn(chosen), std::vector<fs::path>{Saved()}) << "no temporary name left";
+  EXPECT_TRUE(FilesIn(temp / "tmp").empty());
   EXPECT_EQ(services.shellOpened, std::vector<std::string>{Saved().string()});
   EXPECT_TRUE(app.Terminated());
   EXPECT_EQ(info.ProgressForm(), nullptr);
@@ -136,6 +161,7 @@ TEST_F(WebFileInfoDownloadTest, ANewerVersionIsDownloadedCheckedAndStarted) {
 TEST_F(WebFileInfoDownloadTest, TheProgressWindowShowsCountsAndNeverMovesBack) {
   info.SetOptions({});
   Answer({MessageResult::Yes});
+  SaveAs(Saved());
   std::vector<std::string> texts;
   onProgress = [&](TWebDlProgress& form) {
     EXPECT_EQ(form.lblDownloading.Caption(), "Downloading Update");
@@ -161,45 +187,172 @@ TEST_F(WebFileInfoDownloadTest, TheProgressWindowShowsCountsAndNeverMovesBack) {
   EXPECT_TRUE(fs::exists(Saved()));
 }
 
-TEST_F(WebFileInfoDownloadTest, ADownloadThatDoesNotMatchItsChecksumIsDeletedNotStarted) {
-  ServePage(Sha256::Hex(Sha256::Of("another file")));
-  Answer({MessageResult::Yes, MessageResult::Yes});
-  EXPECT_FALSE(info.DownloadUpdate());
-  EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Error"}));
-  EXPECT_EQ(services.messages[1].kind, ui::MessageKind::Warning);
-  EXPECT_EQ(services.messages[1].text,
-            "Can not start program.\rThe downloaded file does not match the checksum on the "
-            "update page, so it has been deleted.");
+TEST_F(WebFileInfoDownloadTest, AFileWithoutTheMakersSignatureForTheOfferedVersionIsNotKept) {
+  const testing::TestSigner stranger;
+  struct Case {
+    const char* name;
+    ScriptedReply signature;
+    std::string shownReason;
+    bool fileFetched;
+  };
+  const Case cases[] = {
+      {"signed by another key",
+       {200, "OK", stranger.Sign(kUpdateBody, "plenivar 1.0.07")},
+       "The signature is not the maker's.",
+       false},
+      {"changed after signing",
+       {200, "OK", signer.Sign("the file as it was signed", "plenivar 1.0.07")},
+       "The downloaded file does not carry the maker's signature.",
+       true},
+      {"another version",
+       {200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.08")},
+       "The signature is for \"plenivar 1.0.08\", not for plenivar 1.0.07.",
+       false},
+      {"an older version offered as newer",
+       {200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.05")},
+       "The signature is for \"plenivar 1.0.05\", not for plenivar 1.0.07.",
+       false},
+      {"another program",
+       {200, "OK", signer.Sign(kUpdateBody, "otherprog 1.0.07")},
+       "The signature is for \"otherprog 1.0.07\", not for plenivar 1.0.07.",
+       false},
+      {"too large",
+       {200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.07") + std::string(5000, '\n')},
+       "The signature is larger than 4 KiB.",
+       false},
+      {"not a signature",
+       {200, "OK", "<html>Hello</html>"},
+       "The signature is not in the minisign format.",
+       false},
+      {"not found", {404, "Not Found", ""}, "Not Found.", false},
+  };
+  info.SetOptions({TWfiOption::wfioRunUpdate});
+  ASSERT_TRUE(info.GetInfo());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    web.requested.clear();
+    web.pages[kSignatureUrl] = c.signature;
+    Answer({MessageResult::Yes});
+    SaveAs(Saved());
+    EXPECT_FALSE(info.DownloadUpdate());
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Download Error"}));
+    EXPECT_EQ(services.messages[1].text, DownloadError(c.shownReason));
+    EXPECT_EQ(web.requested.size(), c.fileFetched ? 2u : 1u) << "the signature comes first";
+    EXPECT_TRUE(FilesIn(chosen).empty());
+  }
   EXPECT_TRUE(services.shellOpened.empty());
-  EXPECT_TRUE(FilesInTemp().empty());
+  EXPECT_FALSE(app.Terminated());
+
+  // An older version signed for what it is is no update at all.
+  services.messages.clear();
+  ServePage(kSignatureUrl, kFileUrl, "", "1.0.05");
+  web.pages[kSignatureUrl] = {200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.05")};
+  EXPECT_FALSE(info.DownloadUpdate());
+  EXPECT_EQ(Titles(), std::vector<std::string>{"No Update Found"});
+  // Nor is it fetched when asked for directly.
+  EXPECT_FALSE(info.DownloadUpdateTo(Saved().string()));
+  EXPECT_EQ(info.LastError(), "Version 1.0.05 is not newer than 1.0.06");
+  EXPECT_TRUE(FilesIn(chosen).empty());
+}
+
+TEST_F(WebFileInfoDownloadTest, TheSignatureIsCheckedAgainRightBeforeTheStart) {
+  info.SetOptions({TWfiOption::wfioRunUpdate, TWfiOption::wfioExitDuringUpdate});
+  std::vector<std::string> steps;
+  // The exit question comes after the install question and before the start;
+  // here the file changes meanwhile.
+  info.OnExitQuery = [&] {
+    steps.push_back("exit question");
+    std::ofstream(Saved(), std::ios::binary | std::ios::app) << "x";
+    return true;
+  };
+  Answer({MessageResult::Yes, MessageResult::Yes});
+  SaveAs(Saved());
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_EQ(steps, std::vector<std::string>{"exit question"});
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Install Update", "Error"}));
+  EXPECT_EQ(services.messages[2].text,
+            "Can not start program.\rThe downloaded file does not carry the maker's signature. "
+            "The file has been deleted.");
+  EXPECT_TRUE(services.shellOpened.empty());
+  EXPECT_FALSE(fs::exists(Saved()));
   EXPECT_FALSE(app.Terminated());
 }
 
-TEST_F(WebFileInfoDownloadTest, TheCheckBeforeTheStartDeletesAChangedFile) {
-  info.SetOptions({});
-  Answer({MessageResult::Yes});
-  ASSERT_TRUE(info.DownloadUpdate());
-  EXPECT_TRUE(info.CheckUpdateFile(Saved().string()));
-  std::ofstream(Saved(), std::ios::app) << "x";
-  EXPECT_FALSE(info.CheckUpdateFile(Saved().string()));
-  EXPECT_FALSE(fs::exists(Saved()));
+TEST_F(WebFileInfoDownloadTest, TheExitQuestionCanKeepTheProgramAndTheUpdateWaits) {
+  info.SetOptions({TWfiOption::wfioRunUpdate, TWfiOption::wfioExitDuringUpdate});
+  info.OnExitQuery = [] { return false; };
+  Answer({MessageResult::Yes, MessageResult::Yes});
+  SaveAs(Saved());
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_TRUE(services.shellOpened.empty());
+  EXPECT_FALSE(app.Terminated());
+  EXPECT_EQ(ReadText(Saved()), kUpdateBody) << "the download stays for later";
+
+  // Without the exit the question is not asked.
+  info.SetOptions({TWfiOption::wfioRunUpdate});
+  Answer({MessageResult::Yes, MessageResult::Yes, MessageResult::Yes});
+  SaveAs(Saved());
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_EQ(services.shellOpened, std::vector<std::string>{Saved().string()});
+  EXPECT_FALSE(app.Terminated());
 }
 
-TEST_F(WebFileInfoDownloadTest, WithoutAChecksumNothingIsDownloaded) {
-  for (const std::string& checksum : {std::string(), std::string("not-a-checksum")}) {
+TEST_F(WebFileInfoDownloadTest, WhatCannotBeCheckedIsSaidBeforeTheQuestionAndNotFetched) {
+  const std::pair<const char*, std::string> signatures[] = {
+      {"no signature line", ""}, {"not a web address", "file:///etc/plvr107.exe.minisig"}};
+  for (const auto& [name, signature] : signatures) {
+    SCOPED_TRACE(name);
     services.messages.clear();
     web.requested.clear();
-    ServePage(checksum);
-    info.SetActive(false);
-    Answer({MessageResult::Yes});
+    ServePage(signature);
     EXPECT_FALSE(info.DownloadUpdate());
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Download Error"}));
-    EXPECT_EQ(services.messages[1].text,
-              "The update page names no checksum for the update file, so the update cannot be "
-              "checked.\rNothing was downloaded.");
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Update Available"});
+    EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Warning);
+    EXPECT_EQ(services.messages[0].text,
+              "Current version is 1.0.06.\rVersion 1.0.07 is available.\rThe update page offers "
+              "no signature for the update, so it cannot be checked and is not downloaded.");
     EXPECT_EQ(web.requested, std::vector<std::string>{kHome});
   }
-  EXPECT_TRUE(FilesInTemp().empty());
+  EXPECT_TRUE(services.saveDialogs.empty());
+  EXPECT_TRUE(FilesIn(chosen).empty());
+}
+
+TEST_F(WebFileInfoDownloadTest, InstallationSettingsThatCannotBeUsedAreSaidAndNothingIsFetched) {
+  struct Case {
+    std::string homeURL;
+    std::string key;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {kHome, "RWQ-not-a-key",
+       "The maker's key (PublicKey in section [Update] of /opt/plenivar/PLVR.INI) is not a "
+       "minisign public key."},
+      {"ftp://www.quellstone.example/plvr.htm", signer.PublicKeyLine(),
+       "The update page's address \"ftp://www.quellstone.example/plvr.htm\" (HomeURL in section "
+       "[Update] of /opt/plenivar/PLVR.INI) is not a web address."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.homeURL + " " + c.key);
+    TWebFileInfo fresh(app);
+    ApplyMainWindowSettings(fresh, "1.0.06");
+    ApplyInstallationSettings(fresh, c.homeURL, c.key, "/opt/plenivar/PLVR.INI");
+    services.messages.clear();
+    web.requested.clear();
+    EXPECT_FALSE(fresh.DownloadUpdate());
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Update Settings", "Connection Error"}));
+    EXPECT_EQ(services.messages[0].text, c.problem + "\rNothing was fetched.");
+    EXPECT_EQ(fresh.LastError(), c.problem);
+    EXPECT_TRUE(web.requested.empty());
+  }
+
+  // A secure address is a web address too.
+  TWebFileInfo secure(app);
+  ApplyMainWindowSettings(secure, "1.0.06");
+  ApplyInstallationSettings(secure, "HTTPS://www.quellstone.example/plvr.htm",
+                            signer.PublicKeyLine(), "PLVR.INI");
+  EXPECT_EQ(secure.HomeURL(), "HTTPS://www.quellstone.example/plvr.htm");
+  EXPECT_TRUE(secure.HasPublicKey());
 }
 
 TEST_F(WebFileInfoDownloadTest, FailedDownloadsReportTheirReasonAndLeaveNoFile) {
@@ -208,6 +361,7 @@ TEST_F(WebFileInfoDownloadTest, FailedDownloadsReportTheirReasonAndLeaveNoFile) 
     ScriptedReply reply;
     std::function<void(TWebDlProgress&)> whileShowing;
     std::string error;
+    std::string shownReason;
   };
   const Case cases[] = {
       {"cancel",
@@ -217,23 +371,31 @@ TEST_F(WebFileInfoDownloadTest, FailedDownloadsReportTheirReasonAndLeaveNoFile) 
          form.btnCancel.Click();
          EXPECT_TRUE(form.Cancelled());
        },
-       "Connection aborted on request"},
+       "Connection aborted on request",
+       "Connection aborted on request."},
       {"closing the window cancels",
        {200, "OK", kUpdateBody},
        [](TWebDlProgress& form) { form.Close(); },
-       "Connection aborted on request"},
-      {"not found", {404, "Not Found", "<html>gone</html>"}, nullptr, "Not Found"},
-      {"no reason phrase", {503, "", ""}, nullptr, "HTTP status 503"},
-      {"connection lost", {0, "Connection reset", "part", 2}, nullptr, "Connection reset"},
+       "Connection aborted on request",
+       "Connection aborted on request."},
+      {"not found", {404, "Not Found", "<html>gone</html>"}, nullptr, "Not Found", "Not Found."},
+      {"no reason phrase", {503, "", ""}, nullptr, "HTTP status 503", "HTTP status 503."},
+      {"connection lost",
+       {0, "Connection reset", "part", 2},
+       nullptr,
+       "Connection reset",
+       "Connection reset."},
       {"announced too large",
        {200, "OK", "MZ", 0, (std::int64_t{200} << 20) + 1},
        nullptr,
+       "The update file is larger than 200 MiB.",
        "The update file is larger than 200 MiB."},
       {"stalled",
        {200, "OK", kUpdateBody},
        [](TWebDlProgress& form) {
          for (int tick = 0; tick < 2 && !form.IsClosed(); ++tick) form.Timers()[0]->Fire();
        },
+       "The update server stopped sending the file.",
        "The update server stopped sending the file."},
   };
   for (const Case& c : cases) {
@@ -242,12 +404,12 @@ TEST_F(WebFileInfoDownloadTest, FailedDownloadsReportTheirReasonAndLeaveNoFile) 
     web.pages[kFileUrl] = c.reply;
     onProgress = c.whileShowing;
     Answer({MessageResult::Yes});
+    SaveAs(Saved());
     EXPECT_FALSE(info.DownloadUpdate());
     ASSERT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Download Error"}));
-    EXPECT_EQ(services.messages[1].text,
-              "Error occurred while downloading update.\rError: \"" + c.error + ".\"");
+    EXPECT_EQ(services.messages[1].text, DownloadError(c.shownReason));
     EXPECT_EQ(info.LastError(), c.error);
-    EXPECT_TRUE(FilesInTemp().empty());
+    EXPECT_TRUE(FilesIn(chosen).empty());
     EXPECT_EQ(info.ProgressForm(), nullptr);
   }
   EXPECT_TRUE(services.shellOpened.empty());
@@ -264,48 +426,102 @@ TEST_F(WebFileInfoDownloadTest, AStreamThatKeepsSendingIsNotStalled) {
     web.client->Complete();
   };
   Answer({MessageResult::Yes});
+  SaveAs(Saved());
   EXPECT_TRUE(info.DownloadUpdate());
-  EXPECT_EQ(ReadFile(Saved()), kUpdateBody);
+  EXPECT_EQ(ReadText(Saved()), kUpdateBody);
 }
 
 TEST_F(WebFileInfoDownloadTest, OnlyWebAddressesAndSafeNamesAreFetched) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"file:///etc/passwd", "The download address is not a web address."},
-      {"ftp://www.quellstone.example/plvr107.exe", "The download address is not a web address."},
-      {"http://www.quellstone.example/dl/..", "The update page names no usable file name"},
-      {"http://www.quellstone.example/dl/", "The update page names no usable file name"},
-  };
-  for (const auto& [url, error] : cases) {
+  for (const std::string url : {"file:///etc/passwd", "ftp://www.quellstone.example/plvr107.exe"}) {
     SCOPED_TRACE(url);
     services.messages.clear();
     web.requested.clear();
-    ServePage(Sha256::Hex(Sha256::Of(kUpdateBody)), url);
-    info.SetActive(false);
+    ServePage(kSignatureUrl, url);
     Answer({MessageResult::Yes});
+    SaveAs(Saved());
     EXPECT_FALSE(info.DownloadUpdate());
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[1].text,
-              "Error occurred while downloading update.\rError: \"" + error + ".\"");
+              DownloadError("The download address is not a web address."));
     EXPECT_EQ(web.requested, std::vector<std::string>{kHome});
   }
+  // A name that is not safe is not proposed, and not used for a folder target.
+  for (const std::string url :
+       {"http://www.quellstone.example/dl/..", "http://www.quellstone.example/dl/"}) {
+    SCOPED_TRACE(url);
+    ServePage(kSignatureUrl, url);
+    services.saveAnswers.push_back(std::nullopt);
+    Answer({MessageResult::Yes});
+    EXPECT_FALSE(info.DownloadUpdate());
+    EXPECT_EQ(services.saveDialogs.back().fileName, "");
+    EXPECT_FALSE(info.DownloadUpdateTo(chosen.string() + "/"));
+    EXPECT_EQ(info.LastError(), "The update page names no usable file name");
+  }
+  EXPECT_TRUE(FilesIn(chosen).empty());
 }
 
-TEST_F(WebFileInfoDownloadTest, AnExistingFileOutsideTheTemporaryFolderIsNotOverwritten) {
-  ASSERT_TRUE(info.GetInfo());
-  const fs::path elsewhere = temp / "documents";
-  fs::create_directories(elsewhere);
-  services.tempFolder = (temp / "tmp").string() + "/";
-  fs::create_directories(temp / "tmp");
-  const fs::path mine = elsewhere / "plvr107.exe";
-  std::ofstream(mine) << "the user's own file";
-  EXPECT_FALSE(info.DownloadUpdateTo(mine.string()));
-  EXPECT_EQ(info.LastError(), "The file " + mine.string() + " already exists");
-  EXPECT_EQ(ReadFile(mine), "the user's own file");
+TEST_F(WebFileInfoDownloadTest, TheSaveDialogsTypeGivesANameWithoutExtensionOne) {
+  info.SetOptions({});
+  struct Case {
+    std::string typed;
+    int filter;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"update", 1, "update.EXE"},
+      {"update", 2, "update.ZIP"},
+      {"update", 3, "update"},
+      {"update.bin", 1, "update.bin"},
+      {"sub.d/update", 1, "sub.d/update.EXE"},
+  };
+  fs::create_directories(chosen / "sub.d");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " " + std::to_string(c.filter));
+    Answer({MessageResult::Yes});
+    SaveAs(chosen / c.typed, c.filter);
+    EXPECT_TRUE(info.DownloadUpdate());
+    EXPECT_EQ(info.LocalFileName(), (chosen / c.saved).string());
+    EXPECT_EQ(ReadText(chosen / c.saved), kUpdateBody);
+    fs::remove(chosen / c.saved);
+  }
 
-  // In the temporary folder an older download of ours is replaced.
-  std::ofstream(temp / "tmp" / "plvr107.exe") << "old";
-  EXPECT_TRUE(info.DownloadUpdateTo(services.tempFolder));
-  EXPECT_EQ(ReadFile(temp / "tmp" / "plvr107.exe"), kUpdateBody);
+  // Cancel: nothing fetched after the page.
+  web.requested.clear();
+  Answer({MessageResult::Yes});
+  services.saveAnswers.push_back(std::nullopt);
+  EXPECT_FALSE(info.DownloadUpdate());
+  EXPECT_TRUE(web.requested.empty());
+
+  // The name the extension makes is asked about as the dialog asks about its own.
+  std::ofstream(chosen / "update.EXE") << "the user's own file";
+  services.messages.clear();
+  Answer({MessageResult::Yes, MessageResult::No});
+  SaveAs(chosen / "update");
+  EXPECT_FALSE(info.DownloadUpdate());
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Confirm Save As"}));
+  EXPECT_EQ(services.messages[1].text,
+            (chosen / "update.EXE").string() + " already exists.\rDo you want to replace it?");
+  EXPECT_EQ(ReadText(chosen / "update.EXE"), "the user's own file");
+  Answer({MessageResult::Yes, MessageResult::Yes});
+  SaveAs(chosen / "update");
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_EQ(ReadText(chosen / "update.EXE"), kUpdateBody);
+}
+
+TEST_F(WebFileInfoDownloadTest, LinksPlantedAtTheNamesUsedAreNeverFollowed) {
+  info.SetOptions({});
+  const fs::path victim = temp / "victim";
+  std::ofstream(victim) << "not to be touched";
+  for (const fs::path& link : {chosen / "plvr107.exe.part", chosen / "plvr107.exe"})
+    fs::create_symlink(victim, link);
+  Answer({MessageResult::Yes});
+  SaveAs(Saved());
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_EQ(ReadText(victim), "not to be touched");
+  EXPECT_FALSE(fs::is_symlink(Saved())) << "the link at the chosen name is replaced";
+  EXPECT_EQ(ReadText(Saved()), kUpdateBody);
+  EXPECT_TRUE(fs::is_symlink(chosen / "plvr107.exe.part")) << "not ours to remove";
+  EXPECT_EQ(FilesIn(chosen).size(), 2u);
 }
 
 TEST_F(WebFileInfoDownloadTest, AnswersThatEndTheDialogue) {
@@ -313,9 +529,11 @@ TEST_F(WebFileInfoDownloadTest, AnswersThatEndTheDialogue) {
   Answer({MessageResult::No});
   EXPECT_FALSE(info.DownloadUpdate());
   EXPECT_EQ(web.requested, std::vector<std::string>{kHome});
+  EXPECT_TRUE(services.saveDialogs.empty());
 
   // No to the install: the file stays, nothing starts.
   Answer({MessageResult::Yes, MessageResult::No});
+  SaveAs(Saved());
   EXPECT_TRUE(info.DownloadUpdate());
   EXPECT_TRUE(fs::exists(Saved()));
   EXPECT_TRUE(services.shellOpened.empty());
@@ -324,6 +542,7 @@ TEST_F(WebFileInfoDownloadTest, AnswersThatEndTheDialogue) {
   services.shellOpenSucceeds = false;
   services.messages.clear();
   Answer({MessageResult::Yes, MessageResult::Yes});
+  SaveAs(Saved());
   EXPECT_TRUE(info.DownloadUpdate());
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Install Update", "Error"}));
   EXPECT_EQ(services.messages[2].text, "Can not start program.");
@@ -347,7 +566,7 @@ TEST_F(WebFileInfoDownloadTest, NoNewerVersionOrNoPageEndsWithItsBox) {
 }
 
 TEST_F(WebFileInfoDownloadTest, TheReadMeIsOfferedFetchedAndShownBeforeTheDownload) {
-  ServePage(Sha256::Hex(Sha256::Of(kUpdateBody)), kFileUrl, Meta("readme", kReadMeUrl));
+  ServePage(kSignatureUrl, kFileUrl, Meta("readme", kReadMeUrl));
   web.pages[kReadMeUrl] = ScriptedReply{200, "OK", "What is new in 1.0.07"};
   Answer({MessageResult::Yes, MessageResult::No});
   EXPECT_FALSE(info.DownloadUpdate());
@@ -361,13 +580,74 @@ TEST_F(WebFileInfoDownloadTest, TheReadMeIsOfferedFetchedAndShownBeforeTheDownlo
             "Current version is 1.0.06.\rVersion 1.0.07 is available.\rDownload the update?");
 
   // A read-me that cannot be fetched shows no window; the dialogue goes on.
-  services.messages.clear();
-  services.modalCaptions.clear();
-  web.pages[kReadMeUrl] = ScriptedReply{404, "Not Found", ""};
-  Answer({MessageResult::Yes, MessageResult::No});
-  EXPECT_FALSE(info.DownloadUpdate());
-  EXPECT_EQ(services.modalCaptions, std::vector<std::string>{"Please Wait"});
-  EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Update Available"}));
+  for (const ScriptedReply& readMe :
+       {ScriptedReply{404, "Not Found", ""}, ScriptedReply{200, "OK", std::string(1100000, 'r')}}) {
+    SCOPED_TRACE(readMe.status);
+    services.messages.clear();
+    services.modalCaptions.clear();
+    web.pages[kReadMeUrl] = readMe;
+    Answer({MessageResult::Yes, MessageResult::No});
+    EXPECT_FALSE(info.DownloadUpdate());
+    EXPECT_EQ(services.modalCaptions, std::vector<std::string>{"Please Wait"});
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Update Available"}));
+  }
+}
+
+TEST_F(WebFileInfoDownloadTest, AReadMeForTheShellIsOpenedOnlyWhenSignedFromAPrivateFolder) {
+  const std::string readMeUrl = "http://www.quellstone.example/whatsnew.html";
+  const std::string readMe = "<html>What is new in 1.0.07</html>";
+  auto reader = std::make_unique<TWebFileInfo>(app);
+  Configure(*reader);
+  reader->InfoTags().ReadMeExtTag = "readmeext";
+  ServePage(kSignatureUrl, kFileUrl, Meta("readmeext", readMeUrl));
+  web.pages[readMeUrl] = ScriptedReply{200, "OK", readMe};
+  // A link where an earlier version put the file, in the shared folder.
+  const fs::path victim = temp / "victim";
+  std::ofstream(victim) << "not to be touched";
+  fs::create_symlink(victim, temp / "tmp" / "whatsnew.html");
+
+  struct Case {
+    const char* name;
+    ScriptedReply signature;
+    std::string error;  // empty: opened
+  };
+  const Case cases[] = {
+      {"signed", {200, "OK", signer.Sign(readMe, "plenivar 1.0.07")}, ""},
+      {"no signature", {404, "Not Found", ""}, "Can not start program.\rNot Found."},
+      {"signed for another file",
+       {200, "OK", signer.Sign("another read-me", "plenivar 1.0.07")},
+       "Can not start program.\rThe downloaded file does not carry the maker's signature."},
+      {"signed by another key",
+       {200, "OK", testing::TestSigner().Sign(readMe, "plenivar 1.0.07")},
+       "Can not start program.\rThe signature is not the maker's."},
+  };
+  std::string privateFolder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    services.shellOpened.clear();
+    web.pages[readMeUrl + ".minisig"] = c.signature;
+    Answer({MessageResult::Yes});
+    EXPECT_TRUE(reader->ShowReadMe(true));
+    if (c.error.empty()) {
+      ASSERT_EQ(services.shellOpened.size(), 1u);
+      const fs::path opened = services.shellOpened[0];
+      EXPECT_EQ(opened.filename(), "whatsnew.html");
+      EXPECT_EQ(opened.parent_path().parent_path(), temp / "tmp");
+      EXPECT_EQ(fs::status(opened.parent_path()).permissions(), fs::perms::owner_all);
+      EXPECT_EQ(ReadText(opened), readMe);
+      privateFolder = opened.parent_path().string();
+      EXPECT_EQ(Titles(), std::vector<std::string>{"Update Available"});
+    } else {
+      EXPECT_TRUE(services.shellOpened.empty());
+      ASSERT_EQ(Titles(), (std::vector<std::string>{"Update Available", "Error"}));
+      EXPECT_EQ(services.messages[1].text, c.error);
+      EXPECT_EQ(FilesIn(privateFolder).size(), 1u) << "only the file opened before";
+    }
+  }
+  EXPECT_EQ(ReadText(victim), "not to be touched");
+  reader.reset();
+  EXPECT_FALSE(fs::exists(privateFolder)) << "removed when the program ends";
 }
 
 TEST(SafeFileNameTest, KeepsOnlyASafeLastPart) {

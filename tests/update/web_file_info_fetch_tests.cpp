@@ -47,6 +47,7 @@ class WebFileInfoFetchTest : public ::testing::Test {
       EXPECT_TRUE(form.IsClosed()) << "the end of the request closes the wait window";
     };
     ApplyMainWindowSettings(info, "1.0.06");
+    info.SetHomeURL(kHome);
   }
 
   void Serve(const std::string& url, const std::vector<std::string>& lines) {
@@ -287,6 +288,7 @@ TEST_F(WebFileInfoFetchTest, AComponentThatGoesTakesItsHookAlong) {
   {
     TWebFileInfo other(app);
     ApplyMainWindowSettings(other, "1.0.06");
+    other.SetHomeURL(kHome);
     EXPECT_TRUE(other.GetInfo());
   }
   RaiseInEvent(std::make_exception_ptr(ui::HttpException("after")));
@@ -438,18 +440,22 @@ TEST_F(WebFileInfoFetchTest, TheWaitWindowEndsTheRequestWhenClosedOrOutOfTime) {
   EXPECT_FALSE(info.Active());
 }
 
-TEST_F(WebFileInfoFetchTest, HomeAddressesOtherThanHttpAreIgnored) {
+TEST_F(WebFileInfoFetchTest, HomeAddressesOtherThanWebAddressesAreIgnored) {
   Serve(kHome, {Meta("version", "1.0.07")});
   ASSERT_TRUE(info.GetInfo());
-  for (const char* url : {"ftp://www.quellstone.example/plvr.htm", "http:/", "",
-                          "http:", "https://www.quellstone.example/plvr.htm"}) {
+  for (const char* url :
+       {"ftp://www.quellstone.example/plvr.htm", "http:/", "", "http:", "https:/"}) {
     info.SetHomeURL(url);
     EXPECT_EQ(info.HomeURL(), kHome) << url;
     EXPECT_TRUE(info.Active()) << url;
   }
-  info.SetHomeURL("HTTP://Other.Example/p.htm");
-  EXPECT_EQ(info.HomeURL(), "HTTP://Other.Example/p.htm");
-  EXPECT_FALSE(info.Active());
+  for (const char* url : {"HTTP://Other.Example/p.htm", "hTTps://secure.example/p.htm"}) {
+    ASSERT_TRUE(info.GetInfo());
+    info.SetHomeURL(url);
+    EXPECT_EQ(info.HomeURL(), url);
+    EXPECT_FALSE(info.Active());
+    info.SetHomeURL(kHome);
+  }
 }
 
 TEST_F(WebFileInfoFetchTest, TheDisplayOptionCannotBeSwitchedOff) {

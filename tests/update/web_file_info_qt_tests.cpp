@@ -5,10 +5,16 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,7 +27,7 @@
 #include "qt/qt_http_client.h"
 #include "qt/qt_services.h"
 #include "support/scripted_services.h"
-#include "update/sha256.h"
+#include "support/test_signer.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
 
@@ -38,40 +44,59 @@ QByteArray Ok(const QByteArray& body) {
 }
 
 // Answers each GET with the reply scripted for its path; 404 for the rest.
+// Given a certificate and its key, it speaks HTTPS.
 class LocalUpdateServer {
  public:
-  LocalUpdateServer() {
-    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        auto request = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-          request->append(socket->readAll());
-          if (!request->contains("\r\n\r\n")) return;
-          const QByteArray path = request->split(' ').value(1);
-          if (path == "/stall") {
-            // Part of a body, then nothing: the client waits for the rest.
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<html>");
-            return;
-          }
-          auto reply = replies.find(path.toStdString());
-          socket->write(reply != replies.end()
-                            ? reply->second
-                            : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
-                                         "Connection: close\r\n\r\n"));
-          socket->disconnectFromHost();
-        });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      }
-    });
+  LocalUpdateServer() : LocalUpdateServer(std::make_unique<QTcpServer>()) {}
+  LocalUpdateServer(const QSslCertificate& certificate, const QSslKey& key)
+      : LocalUpdateServer(MakeTlsServer(certificate, key)) {
+    scheme_ = "https";
   }
   std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    return scheme_ + "://127.0.0.1:" + std::to_string(server_->serverPort()) + path;
   }
   std::map<std::string, QByteArray> replies;
 
  private:
-  QTcpServer server_;
+  explicit LocalUpdateServer(std::unique_ptr<QTcpServer> server) : server_(std::move(server)) {
+    EXPECT_TRUE(server_->listen(QHostAddress::LocalHost, 0));
+    // A TLS connection is pending once its handshake is done.
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+      while (QTcpSocket* socket = server_->nextPendingConnection()) Serve(socket);
+    });
+  }
+  static std::unique_ptr<QTcpServer> MakeTlsServer(const QSslCertificate& certificate,
+                                                   const QSslKey& key) {
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    server->setSslConfiguration(configuration);
+    return server;
+  }
+  void Serve(QTcpSocket* socket) {
+    auto request = std::make_shared<QByteArray>();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+      request->append(socket->readAll());
+      if (!request->contains("\r\n\r\n")) return;
+      const QByteArray path = request->split(' ').value(1);
+      if (path == "/stall") {
+        // Part of a body, then nothing: the client waits for the rest.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<html>");
+        return;
+      }
+      auto reply = replies.find(path.toStdString());
+      socket->write(reply != replies.end()
+                        ? reply->second
+                        : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
+                                     "Connection: close\r\n\r\n"));
+      socket->disconnectFromHost();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  }
+
+  std::unique_ptr<QTcpServer> server_;
+  std::string scheme_ = "http";
 };
 
 class WebFileInfoQtTest : public ::testing::Test {
@@ -145,18 +170,23 @@ TEST_F(WebFileInfoQtTest, NoServerIsAFailureWithItsReason) {
   EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(WebFileInfoQtTest, DownloadsAndChecksTheUpdateBeforeTheShellStartsIt) {
+TEST_F(WebFileInfoQtTest, DownloadsAnUpdateSignedByTheMinisignToolAndStartsIt) {
   namespace fs = std::filesystem;
   const fs::path temp = fs::temp_directory_path() / "plenivar_qt_download_test";
   fs::remove_all(temp);
-  fs::create_directories(temp);
-  services.tempFolder = temp.string() + "/";
+  fs::create_directories(temp / "tmp");
+  fs::create_directories(temp / "Downloads");
+  services.tempFolder = (temp / "tmp").string() + "/";
+  const testing::MinisignTool tool(temp / "keys");
+  ASSERT_TRUE(info.SetPublicKey(tool.PublicKeyFile()));
   QByteArray update(300 * 1024, 'U');
   update.append("end of update");
-  const std::string checksum = Sha256::Hex(Sha256::Of(update.toStdString()));
+  std::ofstream(temp / "keys" / "plvr107.exe", std::ios::binary) << update.toStdString();
+  const std::string signature = tool.Sign(temp / "keys" / "plvr107.exe", "plenivar 1.0.07");
   server.replies["/plvr.htm"] =
       Ok(Meta("version", "1.0.07") + "\r\n" + Meta("url", server.Url("/dl/plvr107.exe")) + "\r\n" +
-         Meta("sha256", checksum) + "\r\n");
+         Meta("signature", server.Url("/dl/plvr107.exe.minisig")) + "\r\n");
+  server.replies["/dl/plvr107.exe.minisig"] = Ok(QByteArray::fromStdString(signature));
   server.replies["/dl/plvr107.exe"] =
       "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
       QByteArray::number(update.size()) + "\r\nConnection: close\r\n\r\n" + update;
@@ -167,16 +197,32 @@ TEST_F(WebFileInfoQtTest, DownloadsAndChecksTheUpdateBeforeTheShellStartsIt) {
     EXPECT_EQ(size, update.size());
     lastReceived = received;
   };
+  const fs::path saved = temp / "Downloads" / "plvr107.exe";
+  services.saveAnswers = {saved.string()};
   services.messageAnswers = {ui::MessageResult::Yes, ui::MessageResult::Yes};
 
   EXPECT_TRUE(info.DownloadUpdate());
   EXPECT_EQ(info.LastError(), "");
   EXPECT_EQ(lastReceived, update.size());
-  const fs::path saved = temp / "plvr107.exe";
   EXPECT_EQ(services.shellOpened, std::vector<std::string>{saved.string()});
-  std::ifstream file(saved, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), update.toStdString());
-  file.close();
+  EXPECT_EQ(testing::ReadText(saved), update.toStdString());
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp / "Downloads"), fs::directory_iterator()), 1);
+
+  // The same file offered as another version is refused after the signature.
+  services.messages.clear();
+  services.shellOpened.clear();
+  fs::remove(saved);
+  info.SetActive(false);
+  server.replies["/plvr.htm"] =
+      Ok(Meta("version", "1.0.08") + "\r\n" + Meta("url", server.Url("/dl/plvr107.exe")) + "\r\n" +
+         Meta("signature", server.Url("/dl/plvr107.exe.minisig")) + "\r\n");
+  services.saveAnswers = {saved.string()};
+  services.messageAnswers = {ui::MessageResult::Yes};
+  EXPECT_FALSE(info.DownloadUpdate());
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].title, "Download Error");
+  EXPECT_TRUE(services.shellOpened.empty());
+  EXPECT_FALSE(fs::exists(saved));
   fs::remove_all(temp);
 }
 
@@ -219,6 +265,61 @@ TEST_F(WebFileInfoQtWindowTest, AStalledServerIsGivenUpAtTheTimeLimit) {
   info.SetTimeLimit(300);
   EXPECT_FALSE(info.GetInfo());
   EXPECT_EQ(info.LastError(), "The update server did not answer in time.");
+}
+
+// A certificate for 127.0.0.1 made by openssl for the run.
+struct TestCertificate {
+  QSslCertificate certificate;
+  QSslKey key;
+};
+
+TestCertificate MakeCertificate(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  const std::string key = (folder / "key.pem").string();
+  const std::string certificate = (folder / "cert.pem").string();
+  const std::string command =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      key + "' -out '" + certificate + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  QFile keyFile(QString::fromStdString(key));
+  QFile certificateFile(QString::fromStdString(certificate));
+  EXPECT_TRUE(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+  return {QSslCertificate(&certificateFile, QSsl::Pem), QSslKey(&keyFile, QSsl::Ec, QSsl::Pem)};
+}
+
+TEST_F(WebFileInfoQtTest, AnHttpsPageIsReadOnlyFromAServerWhoseCertificateIsTrusted) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "plenivar_qt_https_test";
+  fs::remove_all(folder);
+  const TestCertificate made = MakeCertificate(folder);
+  ASSERT_FALSE(made.certificate.isNull());
+  ASSERT_FALSE(made.key.isNull());
+  LocalUpdateServer secure(made.certificate, made.key);
+  secure.replies["/plvr.htm"] = Ok(Meta("version", "1.0.07"));
+  info.SetHomeURL(secure.Url("/plvr.htm"));
+  ASSERT_EQ(info.HomeURL().rfind("https://", 0), 0u);
+
+  // Nobody vouches for the certificate: the request fails and nothing is read.
+  EXPECT_FALSE(info.GetInfo());
+  EXPECT_FALSE(info.LastError().empty());
+  EXPECT_EQ(info.ProductVersion(), "");
+
+  // Trusted as a certificate authority would make it: the page is read.
+  const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration trusting = previous;
+  trusting.addCaCertificate(made.certificate);
+  QSslConfiguration::setDefaultConfiguration(trusting);
+  services.httpFactory = [] { return std::make_unique<qt::QtHttpClient>(); };
+  TWebFileInfo fresh(app);
+  ApplyMainWindowSettings(fresh, "1.0.06");
+  fresh.SetHomeURL(secure.Url("/plvr.htm"));
+  const bool read = fresh.GetInfo();
+  QSslConfiguration::setDefaultConfiguration(previous);
+  EXPECT_TRUE(read) << fresh.LastError();
+  EXPECT_EQ(fresh.ProductVersion(), "1.0.07");
+  fs::remove_all(folder);
 }
 
 }  // namespace
