@@ -16,8 +16,8 @@ TfrmDisclaim::TfrmDisclaim(ui::Application& app) : ui::Form(app, "frmDisclaim") 
   panel.SetColor(ui::Color::White);
   constexpr const char* kLines[] = {
       "NOTE:  While effort was made to ensure the accuracy of these calculations,",
-      "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this "
-      "information to your particular financial question.",
+      ("there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this "
+       "information to your particular financial question."),
       "Please consult your own financial advisor before making any financial decision."};
   constexpr int kTops[] = {4, 34, 88};
   constexpr int kHeights[] = {28, 52, 32};

@@ -30,7 +30,7 @@ class ClosingCostsPage;
 class TWebFileInfo;
 class DocumentFile;
 namespace reports {
-class ReportForms;
+struct ReportForms;
 class PrintCommand;
 class TfrmPreview;
 struct ReportDocument;

@@ -1,5 +1,6 @@
 #include "reports/print_command.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/basic_controls.h"
@@ -10,6 +11,26 @@
 
 namespace plenivar::reports {
 namespace {
+
+// How a label shows its field's value.
+enum class Shown {
+  Money,           // currency, two decimals
+  Integer,         // the field's whole number
+  Plain,           // up to 15 significant digits
+  PlainPercent,    // Plain and "%"
+  Percent3,        // up to 3 significant digits and "%"
+  Percent5,        // up to 5 significant digits and "%"
+  Percent10,       // up to 10 significant digits and "%"
+  General4,        // up to 4 significant digits
+  Number3Percent,  // three decimals and "%"
+};
+
+// One label of a report filled from one field of the main form.
+struct Filled {
+  const char* label;
+  const char* field;
+  Shown shown;
+};
 
 // The text formats of the filled labels.
 class Formats {
@@ -30,6 +51,32 @@ class Formats {
   }
   std::string Integer(const std::string& field) const {
     return ui::IntegerText(form_.Get<ui::PictureField>(field).AsInteger());
+  }
+  std::string Text(const std::string& field, Shown shown) const {
+    switch (shown) {
+      case Shown::Money:
+        return Money(field);
+      case Shown::Integer:
+        return Integer(field);
+      case Shown::Plain:
+        return Plain(field);
+      case Shown::PlainPercent:
+        return Plain(field) + "%";
+      case Shown::Percent3:
+        return General(field, 3) + "%";
+      case Shown::Percent5:
+        return General(field, 5) + "%";
+      case Shown::Percent10:
+        return General(field, 10) + "%";
+      case Shown::General4:
+        return General(field, 4);
+      case Shown::Number3Percent:
+        return Number3(field) + "%";
+    }
+    return {};
+  }
+  void Fill(Report& report, std::initializer_list<Filled> rows) const {
+    for (const Filled& row : rows) report.SetText(row.label, Text(row.field, row.shown));
   }
 
  private:
@@ -72,21 +119,24 @@ void PrintCommand::PrintHSP() {
   reports_.printer.progressCaption = "Preparing Home Seller Proceeds";
   Report& r = reports_.QRHomeSellersProceeds;
   const Formats f(form_);
-  r.SetText("qrlblHouseSalesPrice", f.Money("edtHSPHouseSalesPrice"));
-  r.SetText("qrlblFirstLoanBalance", f.Money("edtHSPFirstLoanBalance"));
-  r.SetText("qrlblSecondLoanBalance", f.Money("edtHSPSecondLoanBalance"));
-  r.SetText("qrlblOtherLoans", f.Money("edtHSPOtherLoans"));
+  using enum Shown;
+  f.Fill(r, {
+                {"qrlblHouseSalesPrice", "edtHSPHouseSalesPrice", Money},
+                {"qrlblFirstLoanBalance", "edtHSPFirstLoanBalance", Money},
+                {"qrlblSecondLoanBalance", "edtHSPSecondLoanBalance", Money},
+                {"qrlblOtherLoans", "edtHSPOtherLoans", Money},
+                {"qrlblAnnualPropertyTaxes", "edtHSPPropertyTaxes", Money},
+                {"qrlblPropertyTaxesPaid", "edtHSPPropertyTaxesPaid", Money},
+                {"qrlblTransferTaxes", "edtHSPTransferTaxPercent", Percent10},
+                {"qrlblTransferTaxesPaid", "edtHSPTransferTaxesPaid", Money},
+                {"qrlblPrepaymentPenalty", "edtHSPPrepaymentPenalty", Money},
+                {"qrlblSalesCommission", "edtHSPSalesCommission", Money},
+                {"qrlblOtherSalesCommission", "edtHSPOtherSalesCommission", Money},
+                {"qrlblOtherFees", "edtHSPOtherFees", Money},
+                {"qrlblCosts", "edtHSPCosts", Money},
+                {"qrlblNetGain", "edtHSPNetGain", Money},
+            });
   r.SetText("qrlblEstimatedClosingMonth", form_.Get<ui::ComboBox>("cbHSPClosingMonth").Text());
-  r.SetText("qrlblAnnualPropertyTaxes", f.Money("edtHSPPropertyTaxes"));
-  r.SetText("qrlblPropertyTaxesPaid", f.Money("edtHSPPropertyTaxesPaid"));
-  r.SetText("qrlblTransferTaxes", f.General("edtHSPTransferTaxPercent", 10) + "%");
-  r.SetText("qrlblTransferTaxesPaid", f.Money("edtHSPTransferTaxesPaid"));
-  r.SetText("qrlblPrepaymentPenalty", f.Money("edtHSPPrepaymentPenalty"));
-  r.SetText("qrlblSalesCommission", f.Money("edtHSPSalesCommission"));
-  r.SetText("qrlblOtherSalesCommission", f.Money("edtHSPOtherSalesCommission"));
-  r.SetText("qrlblOtherFees", f.Money("edtHSPOtherFees"));
-  r.SetText("qrlblCosts", f.Money("edtHSPCosts"));
-  r.SetText("qrlblNetGain", f.Money("edtHSPNetGain"));
   r.Preview();
 }
 
@@ -107,23 +157,26 @@ void PrintCommand::PrintPPC() {
     details = extra + ", applied to payments " + f.Plain("edtPPCFromPmt") + " through " +
               f.Plain("edtPPCToPmt") + ",";
   r.SetText("qrlblPrepayDetails", details);
-  r.SetText("qrlblAmountBorrowed", f.Money("edtPPCAmountBorrowed"));
-  r.SetText("qrlblInterestRate", f.Number3("edtPPCInterest") + "%");
-  r.SetText("qrlblTermInMonths", f.Integer("edtPPCTerm"));
-  r.SetText("qrlblAnnualPropertyTaxes", f.Money("edtPPCPropertyTaxes"));
-  r.SetText("qrlblAnnualInsurance", f.Money("edtPPCInsurance"));
-  r.SetText("qrlblAnnualPMIPremiums", f.Money("edtPPCPMI"));
-  r.SetText("qrlblMonthlyPayment", f.Money("edtPPCPayment"));
-  r.SetText("qrlblFullMonthlyPayment", f.Money("edtPPCTotalPayment"));
-  r.SetText("qrlblTotalInterest", f.Money("edtPPCTotalInterest"));
-  r.SetText("qrlblInterestAndPrincipal", f.Money("edtPPCTotalPrincipalAndInterest"));
-  r.SetText("qrlblNewPayment", f.Money("edtPPCNewPayment"));
-  r.SetText("qrlblNewFullPayment", f.Money("edtPPCNewTotalPayment"));
-  r.SetText("qrlblNewInterest", f.Money("edtPPCTotalInterestWithPrepayments"));
-  r.SetText("qrlblNewInterestAndPrincipal",
-            f.Money("edtPPCTotalInterestAndPrincipalWithPrepayments"));
-  r.SetText("qrlblNewTerm", f.Integer("edtPPCNewTerm"));
-  r.SetText("qrlblSavings", f.Money("edtPPCSavings"));
+  using enum Shown;
+  f.Fill(r, {
+                {"qrlblAmountBorrowed", "edtPPCAmountBorrowed", Money},
+                {"qrlblInterestRate", "edtPPCInterest", Number3Percent},
+                {"qrlblTermInMonths", "edtPPCTerm", Integer},
+                {"qrlblAnnualPropertyTaxes", "edtPPCPropertyTaxes", Money},
+                {"qrlblAnnualInsurance", "edtPPCInsurance", Money},
+                {"qrlblAnnualPMIPremiums", "edtPPCPMI", Money},
+                {"qrlblMonthlyPayment", "edtPPCPayment", Money},
+                {"qrlblFullMonthlyPayment", "edtPPCTotalPayment", Money},
+                {"qrlblTotalInterest", "edtPPCTotalInterest", Money},
+                {"qrlblInterestAndPrincipal", "edtPPCTotalPrincipalAndInterest", Money},
+                {"qrlblNewPayment", "edtPPCNewPayment", Money},
+                {"qrlblNewFullPayment", "edtPPCNewTotalPayment", Money},
+                {"qrlblNewInterest", "edtPPCTotalInterestWithPrepayments", Money},
+                {"qrlblNewInterestAndPrincipal", "edtPPCTotalInterestAndPrincipalWithPrepayments",
+                 Money},
+                {"qrlblNewTerm", "edtPPCNewTerm", Integer},
+                {"qrlblSavings", "edtPPCSavings", Money},
+            });
   r.Preview();
 }
 
@@ -132,60 +185,55 @@ void PrintCommand::PrintECC() {
   reports_.printer.progressCaption = "Preparing Estimated Closing Costs";
   Report& r = reports_.QRGoodFaith;
   const Formats f(form_);
-  const std::pair<const char*, const char*> money[] = {
-      {"lblPQIncome", "edtECCIncome"},
-      {"lblPQPurchasePrice", "edtEccCPurchasePrice"},
-  };
-  for (const auto& [label, field] : money) r.SetText(label, f.Money(field));
-  r.SetText("lblPQDownPaymentPercent", f.General("edtEccDownPaymentPercent", 3) + "%");
-  r.SetText("lblPQDownPayment", f.Money("edtEccCDownPayment"));
-  r.SetText("lblPQLoanAmount", f.Money("edtEccCLoanAmount"));
-  r.SetText("lblPQInterest", f.General("edtEccInterest", 5) + "%");
-  r.SetText("lblPQTerm", f.Integer("edtEccTerm"));
-  const std::pair<const char*, const char*> monthly[] = {
-      {"lblPQPandI", "edtEccCPandI"},
-      {"lblPQMonthlyTax", "edtEccCMonthlyTax"},
-      {"lblPQMonthlyInsurance", "edtEccCMonthlyInsurance"},
-      {"lblPQPmi", "edtEccCpmi"},
-      {"lblPQAssociationFee", "edtECCAssociationFee"},
-      {"lblPQMonthlyPayment", "edtEccCMonthlyPayment"},
-  };
-  for (const auto& [label, field] : monthly) r.SetText(label, f.Money(field));
-  r.SetText("lblPQHousingRatio", f.General("edtEccCHousingRatio", 3) + "%");
-  r.SetText("lblPQMonthlyDebt", f.Money("edtECCDebt"));
-  r.SetText("lblPQTotalDebt", f.Money(f.Value("edtECCDebt") + f.Value("edtEccCMonthlyPayment")));
-  r.SetText("lblPQDebtRatio", f.General("edtEccCDebtRatio", 3) + "%");
+  using enum Shown;
+  f.Fill(r, {
+                {"lblPQIncome", "edtECCIncome", Money},
+                {"lblPQPurchasePrice", "edtEccCPurchasePrice", Money},
+                {"lblPQDownPaymentPercent", "edtEccDownPaymentPercent", Percent3},
+                {"lblPQDownPayment", "edtEccCDownPayment", Money},
+                {"lblPQLoanAmount", "edtEccCLoanAmount", Money},
+                {"lblPQInterest", "edtEccInterest", Percent5},
+                {"lblPQTerm", "edtEccTerm", Integer},
+                {"lblPQPandI", "edtEccCPandI", Money},
+                {"lblPQMonthlyTax", "edtEccCMonthlyTax", Money},
+                {"lblPQMonthlyInsurance", "edtEccCMonthlyInsurance", Money},
+                {"lblPQPmi", "edtEccCpmi", Money},
+                {"lblPQAssociationFee", "edtECCAssociationFee", Money},
+                {"lblPQMonthlyPayment", "edtEccCMonthlyPayment", Money},
+                {"lblPQHousingRatio", "edtEccCHousingRatio", Percent3},
+                {"lblPQMonthlyDebt", "edtECCDebt", Money},
+                {"lblPQDebtRatio", "edtEccCDebtRatio", Percent3},
+                {"lblPQOriginationFee", "edtOriginationFee", Money},
+                {"lblPQDiscountPoints", "edtLOF", Money},
+                {"lblPQAppraisalFee", "edtAF", Money},
+                {"lblPQCreditReportFee", "edtCR", Money},
+                {"lblPQUnderwritingFee", "edtTSF", Money},
+                {"lblPQAttorneyFee", "edtLPF", Money},
+                {"lblPQTitleInsurance", "edtTIF", Money},
+                {"lblPQMortgageRecordingFee", "edtTS", Money},
+                {"lblPQTransferTax", "edtSTT", Money},
+                {"lblPQCertifiedPlotPlan", "edtRF", Money},
+                {"lblPQPMIFirstMonth", "edtEccCpmi", Money},
+                {"lblPQOther", "edtOF", Money},
+                {"lblPQClosingCosts", "edtEccCClosingCosts", Money},
+                {"lblPQPrepaidInterest", "edtII", Money},
+                {"lblPQRealEstateTaxes", "edtPTI", Money},
+                {"lblPQHomeownersInsurance", "edtHOIP", Money},
+                {"lblPQInsuranceRenewal", "edtHOII", Money},
+                {"lblPQPMIRenewal", "edtPMII", Money},
+                {"lblPQEstimatedEscrows", "edtEccCEscrows", Money},
+                {"lblPQDP", "edtEccCDownPayment", Money},
+                {"lblPQCC", "edtEccCClosingCosts", Money},
+                {"lblPQEE", "edtEccCEscrows", Money},
+                {"lblSellerPaidCosts", "edtSellerPaid", Money},
+            });
+  // The captions that name a rate, and the sums of several fields.
   r.SetText("lblPQOFee", "Origination Fee  " + f.General("edtEccOriginationPoints", 3) + "%");
-  r.SetText("lblPQOriginationFee", f.Money("edtOriginationFee"));
   r.SetText("lblPQPoints", "Discount Points  " + f.General("edtEccDiscountPoints", 3) + "%");
-  const std::pair<const char*, const char*> costs[] = {
-      {"lblPQDiscountPoints", "edtLOF"},
-      {"lblPQAppraisalFee", "edtAF"},
-      {"lblPQCreditReportFee", "edtCR"},
-      {"lblPQUnderwritingFee", "edtTSF"},
-      {"lblPQAttorneyFee", "edtLPF"},
-      {"lblPQTitleInsurance", "edtTIF"},
-      {"lblPQMortgageRecordingFee", "edtTS"},
-      {"lblPQTransferTax", "edtSTT"},
-      {"lblPQCertifiedPlotPlan", "edtRF"},
-      {"lblPQPMIFirstMonth", "edtEccCpmi"},
-      {"lblPQOther", "edtOF"},
-      {"lblPQClosingCosts", "edtEccCClosingCosts"},
-      {"lblPQPrepaidInterest", "edtII"},
-      {"lblPQRealEstateTaxes", "edtPTI"},
-      {"lblPQHomeownersInsurance", "edtHOIP"},
-      {"lblPQInsuranceRenewal", "edtHOII"},
-      {"lblPQPMIRenewal", "edtPMII"},
-      {"lblPQEstimatedEscrows", "edtEccCEscrows"},
-      {"lblPQDP", "edtEccCDownPayment"},
-      {"lblPQCC", "edtEccCClosingCosts"},
-      {"lblPQEE", "edtEccCEscrows"},
-  };
-  for (const auto& [label, field] : costs) r.SetText(label, f.Money(field));
+  r.SetText("lblPQTotalDebt", f.Money(f.Value("edtECCDebt") + f.Value("edtEccCMonthlyPayment")));
   const double total =
       f.Value("edtEccCDownPayment") + f.Value("edtEccCClosingCosts") + f.Value("edtEccCEscrows");
   r.SetText("lblTotalFundsToClose", f.Money(total));
-  r.SetText("lblSellerPaidCosts", f.Money("edtSellerPaid"));
   r.SetText("lblBuyerPaidTotal", f.Money(total - f.Value("edtSellerPaid")));
   r.Preview();
 }
@@ -194,42 +242,29 @@ void PrintCommand::PrintRVB() {
   reports_.printer.progressCaption = "Preview of Rent vs. Buy Worksheet";
   Report& r = reports_.QRRentVsBuy;
   const Formats f(form_);
-  enum Form { Money, Percent, Integer };
-  const std::tuple<const char*, const char*, Form> rows[] = {
-      {"lblRVBMonthlyRent", "edtRVBMonthlyRent", Money},
-      {"lblRVBRentIncrease", "edtRVBRentIncrease", Percent},
-      {"lblRVBTerm", "edtRVBTerm", Integer},
-      {"lblRVBRentSpent", "edtRVBRentSpent", Money},
-      {"lblRVBDownpayment", "edtRVBDownPayment", Money},
-      {"lblRVBEstimatedReturn", "edtRVBEstimatedReturn", Percent},
-      {"lblRVBInvestmentValue", "edtRVBInvestmentValue", Money},
-      {"lblRVBInterestRate", "edtRVBInterestRate", Percent},
-      {"lblRVBLoanTerm", "edtRVBLoanTerm", Integer},
-      {"lblRVBHousePrice", "edtRVBHousePrice", Money},
-      {"lblRVBIncomeTax", "edtRVBIncomeTax", Percent},
-      {"lblRVBPropertyTax", "edtRVBPropertyTax", Percent},
-      {"lblRVBTaxDeductions", "edtRVBTaxDeductions", Money},
-      {"lblRVBPropertyAppreciation", "edtRVBPropertyAppreciation", Percent},
-      {"lblRVBAppreciation", "edtRVBAppreciation", Money},
-      {"lblRVBAnnualMaintenance", "edtRVBAnnualMaintenance", Money},
-      {"lblRVBSellingCostPercent", "edtRVBSellingCostPercent", Percent},
-      {"lblRVBValueOfPurchase", "edtRVBValueOfPurchase", Money},
-      {"lblRVBValueOfRenting", "edtRVBValueOfRenting", Money},
-      {"lblRVBGain", "edtRVBGain", Money},
-  };
-  for (const auto& [label, field, form] : rows) {
-    switch (form) {
-      case Money:
-        r.SetText(label, f.Money(field));
-        break;
-      case Percent:
-        r.SetText(label, f.General(field, 3) + "%");
-        break;
-      case Integer:
-        r.SetText(label, f.Integer(field));
-        break;
-    }
-  }
+  using enum Shown;
+  f.Fill(r, {
+                {"lblRVBMonthlyRent", "edtRVBMonthlyRent", Money},
+                {"lblRVBRentIncrease", "edtRVBRentIncrease", Percent3},
+                {"lblRVBTerm", "edtRVBTerm", Integer},
+                {"lblRVBRentSpent", "edtRVBRentSpent", Money},
+                {"lblRVBDownpayment", "edtRVBDownPayment", Money},
+                {"lblRVBEstimatedReturn", "edtRVBEstimatedReturn", Percent3},
+                {"lblRVBInvestmentValue", "edtRVBInvestmentValue", Money},
+                {"lblRVBInterestRate", "edtRVBInterestRate", Percent3},
+                {"lblRVBLoanTerm", "edtRVBLoanTerm", Integer},
+                {"lblRVBHousePrice", "edtRVBHousePrice", Money},
+                {"lblRVBIncomeTax", "edtRVBIncomeTax", Percent3},
+                {"lblRVBPropertyTax", "edtRVBPropertyTax", Percent3},
+                {"lblRVBTaxDeductions", "edtRVBTaxDeductions", Money},
+                {"lblRVBPropertyAppreciation", "edtRVBPropertyAppreciation", Percent3},
+                {"lblRVBAppreciation", "edtRVBAppreciation", Money},
+                {"lblRVBAnnualMaintenance", "edtRVBAnnualMaintenance", Money},
+                {"lblRVBSellingCostPercent", "edtRVBSellingCostPercent", Percent3},
+                {"lblRVBValueOfPurchase", "edtRVBValueOfPurchase", Money},
+                {"lblRVBValueOfRenting", "edtRVBValueOfRenting", Money},
+                {"lblRVBGain", "edtRVBGain", Money},
+            });
   r.Preview();
 }
 
@@ -248,60 +283,76 @@ void PrintCommand::PrintCalcs() {
   for (const char* band : {"BandLC", "BandMQ", "BandBW", "BandRefi"})
     r.GetBand(band).SetEnabled(std::string(band) == bands[kind - 2]);
 
-  auto money = [&](std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    for (const auto& [label, field] : pairs) r.SetText(label, f.Money(field));
-  };
+  using enum Shown;
   if (kind == 2) {
-    r.SetText("lblHousingRatio", f.Plain("edtHousingRatio"));
-    r.SetText("lblDebtRatio", f.Plain("edtDebtRatio"));
-    r.SetText("lblYourHousingRatio", f.Plain("edtCalculatedHousingRatio"));
-    r.SetText("lblYourDebtRatio", f.Plain("edtCalculatedDebtRatio"));
-    for (const char* n : {"1", "2"}) {
-      const std::string s = n;
-      for (const char* item : {"Income", "OIncome", "Auto", "Cards", "Notes"})
-        r.SetText("lbl" + std::string(item) + s, f.Money("edt" + std::string(item) + s));
-    }
-    money({{"lblDownpayment", "edtMQDownPayment"}});
-    for (const char* n : {"1", "2", "3"}) {
-      const std::string s = n;
-      r.SetText("lblir" + s, f.Plain("edtMQir" + s) + "%");
-      r.SetText("lblterm" + s, f.Integer("edtMQTerm" + s));
-      r.SetText("lblMQPayment" + s, f.Money("edtMQPayment" + s));
-      r.SetText("lblMQLoan" + s, f.Money("edtMQLoan" + s));
-      r.SetText("lblMQPurchasePrice" + s, f.Money("edtMQPurchasePrice" + s));
-    }
+    f.Fill(r, {
+                  {"lblHousingRatio", "edtHousingRatio", Plain},
+                  {"lblDebtRatio", "edtDebtRatio", Plain},
+                  {"lblYourHousingRatio", "edtCalculatedHousingRatio", Plain},
+                  {"lblYourDebtRatio", "edtCalculatedDebtRatio", Plain},
+                  {"lblIncome1", "edtIncome1", Money},
+                  {"lblOIncome1", "edtOIncome1", Money},
+                  {"lblAuto1", "edtAuto1", Money},
+                  {"lblCards1", "edtCards1", Money},
+                  {"lblNotes1", "edtNotes1", Money},
+                  {"lblIncome2", "edtIncome2", Money},
+                  {"lblOIncome2", "edtOIncome2", Money},
+                  {"lblAuto2", "edtAuto2", Money},
+                  {"lblCards2", "edtCards2", Money},
+                  {"lblNotes2", "edtNotes2", Money},
+                  {"lblDownpayment", "edtMQDownPayment", Money},
+                  {"lblir1", "edtMQir1", PlainPercent},
+                  {"lblterm1", "edtMQTerm1", Integer},
+                  {"lblMQPayment1", "edtMQPayment1", Money},
+                  {"lblMQLoan1", "edtMQLoan1", Money},
+                  {"lblMQPurchasePrice1", "edtMQPurchasePrice1", Money},
+                  {"lblir2", "edtMQir2", PlainPercent},
+                  {"lblterm2", "edtMQTerm2", Integer},
+                  {"lblMQPayment2", "edtMQPayment2", Money},
+                  {"lblMQLoan2", "edtMQLoan2", Money},
+                  {"lblMQPurchasePrice2", "edtMQPurchasePrice2", Money},
+                  {"lblir3", "edtMQir3", PlainPercent},
+                  {"lblterm3", "edtMQTerm3", Integer},
+                  {"lblMQPayment3", "edtMQPayment3", Money},
+                  {"lblMQLoan3", "edtMQLoan3", Money},
+                  {"lblMQPurchasePrice3", "edtMQPurchasePrice3", Money},
+              });
   } else if (kind == 3) {
-    money({{"lblLA", "edtMortgageAmount"}});
-    r.SetText("lblIR", f.Plain("edtMortgageInterest"));
-    r.SetText("lblNP", f.Plain("edtMortgagePeriods"));
-    money({{"lblMP", "edtMortgagePayments"},
-           {"lblTP", "edtMortgageTotalPaid"},
-           {"lblIP", "edtMortgageCostOfLoan"},
-           {"lblBWP", "edtMortgageHalfPayments"},
-           {"lblBWTP", "edtMortgageHalfTotalPaid"},
-           {"lblBWIP", "edtMortgageHalfCostOfLoan"},
-           {"lblInterest", "edtInterestSaved"}});
-    r.SetText("lblMonths", f.General("edtTimeSavedMonths", 4));
-    r.SetText("lblYears", f.General("edtTimeSavedYears", 4));
+    f.Fill(r, {
+                  {"lblLA", "edtMortgageAmount", Money},
+                  {"lblIR", "edtMortgageInterest", Plain},
+                  {"lblNP", "edtMortgagePeriods", Plain},
+                  {"lblMP", "edtMortgagePayments", Money},
+                  {"lblTP", "edtMortgageTotalPaid", Money},
+                  {"lblIP", "edtMortgageCostOfLoan", Money},
+                  {"lblBWP", "edtMortgageHalfPayments", Money},
+                  {"lblBWTP", "edtMortgageHalfTotalPaid", Money},
+                  {"lblBWIP", "edtMortgageHalfCostOfLoan", Money},
+                  {"lblInterest", "edtInterestSaved", Money},
+                  {"lblMonths", "edtTimeSavedMonths", General4},
+                  {"lblYears", "edtTimeSavedYears", General4},
+              });
   } else {
-    money({{"qrEdtOldLoan", "edtOldLoan"}});
-    r.SetText("qrEdtOldTerm", f.Integer("edtOldTerm"));
-    r.SetText("qrEdtOldInterestRate", f.Plain("edtOldInterestRate") + "%");
-    r.SetText("qrEdtOldPaymentsMade", f.Integer("edtOldPaymentsMade"));
-    money({{"qrEdtOldPayment", "edtOldPayment"}});
-    r.SetText("qrEdtOldPaymentsRemaining", f.Integer("edtOldPaymentsRemaining"));
-    money({{"qrEdtNewLoan", "edtNewLoan"}});
-    r.SetText("qrEdtNewTerm", f.Integer("edtNewTerm"));
-    r.SetText("qrEdtNewInterestRate", f.Plain("edtNewInterestRate") + "%");
-    money({{"qrEdtRefiClosingCosts", "edtRefiClosingCosts"}});
-    r.SetText("qrEdtMonthsUntilSell", f.Integer("edtMonthsUntilSell"));
-    money({{"qrEdtNewPayment", "edtNewPayment"},
-           {"qrEdtPaymentSaved", "edtPaymentSaved"},
-           {"qrEdtTotalPaymentSaved", "edtTotalPaymentSaved"},
-           {"qrEdtOldReduction", "edtOldEquity"},
-           {"qrEdtNewReduction", "edtNewEquity"},
-           {"qrEdtReductionSavings", "edtEquitySavings"},
-           {"qrEdtTotalSaved", "edtTotalSaved"}});
+    f.Fill(r, {
+                  {"qrEdtOldLoan", "edtOldLoan", Money},
+                  {"qrEdtOldTerm", "edtOldTerm", Integer},
+                  {"qrEdtOldInterestRate", "edtOldInterestRate", PlainPercent},
+                  {"qrEdtOldPaymentsMade", "edtOldPaymentsMade", Integer},
+                  {"qrEdtOldPayment", "edtOldPayment", Money},
+                  {"qrEdtOldPaymentsRemaining", "edtOldPaymentsRemaining", Integer},
+                  {"qrEdtNewLoan", "edtNewLoan", Money},
+                  {"qrEdtNewTerm", "edtNewTerm", Integer},
+                  {"qrEdtNewInterestRate", "edtNewInterestRate", PlainPercent},
+                  {"qrEdtRefiClosingCosts", "edtRefiClosingCosts", Money},
+                  {"qrEdtMonthsUntilSell", "edtMonthsUntilSell", Integer},
+                  {"qrEdtNewPayment", "edtNewPayment", Money},
+                  {"qrEdtPaymentSaved", "edtPaymentSaved", Money},
+                  {"qrEdtTotalPaymentSaved", "edtTotalPaymentSaved", Money},
+                  {"qrEdtOldReduction", "edtOldEquity", Money},
+                  {"qrEdtNewReduction", "edtNewEquity", Money},
+                  {"qrEdtReductionSavings", "edtEquitySavings", Money},
+                  {"qrEdtTotalSaved", "edtTotalSaved", Money},
+              });
     r.SetText("qrlblWhenYouSell", form_.Get<ui::Label>("LblSell").Caption() +
                                       " your new loan will save you money as indicated below.");
   }

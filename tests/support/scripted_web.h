@@ -3,6 +3,7 @@
 // request completes only when the test (standing in for the event loop) says.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct ScriptedWeb {
   std::map<std::string, ScriptedReply> pages;
   std::vector<std::string> requested;
   std::vector<std::string> proxies;
+  // The reply to an address `pages` does not hold; without it, no host is found.
+  std::function<ScriptedReply(const std::string& url)> serve;
   ScriptedHttpClient* client = nullptr;
   int clientsMade = 0;
   int aborts = 0;
@@ -38,11 +41,10 @@ class ScriptedHttpClient : public ui::HttpClient {
     web_.proxies.push_back(host + ":" + port);
   }
   void GetAsync(const std::string& url) override {
-    auto page = web_.pages.find(url);
-    if (page != web_.pages.end() && page->second.refusedAddress)
-      throw ui::HttpException("Invalid address: " + url);
+    const ScriptedReply reply = Lookup(url);
+    if (reply.refusedAddress) throw ui::HttpException("Invalid address: " + url);
     web_.requested.push_back(url);
-    reply_ = page == web_.pages.end() ? ScriptedReply{0, "Host not found", "", 3} : page->second;
+    reply_ = reply;
     running_ = true;
     status_ = 0;
     reason_.clear();
@@ -87,6 +89,13 @@ class ScriptedHttpClient : public ui::HttpClient {
   }
 
  private:
+  ScriptedReply Lookup(const std::string& url) const {
+    auto page = web_.pages.find(url);
+    if (page != web_.pages.end()) return page->second;
+    if (web_.serve) return web_.serve(url);
+    return ScriptedReply{0, "Host not found", "", 3};
+  }
+
   static constexpr std::size_t kBlock = 4096;
   ScriptedWeb& web_;
   ScriptedReply reply_;
