@@ -101,6 +101,15 @@ TEST_F(KeyboardTest, TypingReplacesTheTextOfAFieldTheProgramFocused) {
   TypeAndTab({"350"});
   EXPECT_EQ(Text("edtAF"), QStringLiteral("$350.00"));
   ExpectFocusOn("edtCR");
+
+  // A mouse click places the caret instead.
+  auto* fee = Widget<QLineEdit>("edtAF");
+  QTest::mouseClick(fee, Qt::LeftButton, {}, QPoint(fee->width() - 6, fee->height() / 2));
+  QTest::qWait(1);
+  EXPECT_EQ(KitFocus(), "edtAF");
+  EXPECT_FALSE(fee->hasSelectedText());
+  Keys("5");
+  EXPECT_EQ(Text("edtAF"), QStringLiteral("$350.00")) << "the caret is at the end: a third decimal";
 }
 
 // The Main Menu's button pressed without a mouse, then every value typed and
