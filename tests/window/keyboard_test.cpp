@@ -327,6 +327,8 @@ TEST_F(KeyboardTest, TheFocusIsNeverLost) {
        "edtECCIncome"},
       {"MnuCalculatorsAmort", "btnAddExtra", "btnAddExtra", "btnCancel", "PnlAddExtra",
        "edtMortAmt"},
+      {"MnuCalculatorsRC", "btnCalcFees", "edtDiscountPoints", "btnCloseClosingCosts",
+       "pnlClosingCosts", "edtMonthsUntilSell"},
   };
   for (const Panel& p : panels) {
     SCOPED_TRACE(p.closer);
