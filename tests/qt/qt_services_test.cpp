@@ -30,6 +30,7 @@
 #include "platform/picture_field.h"
 #include "qt/form_renderer.h"
 #include "qt/single_instance.h"
+#include "scoped_env.h"
 
 namespace plenivar::testing {
 namespace {
@@ -378,32 +379,13 @@ TEST_F(FormsShownTest, AFormDestroyedWhileShownTakesItsWindowWithIt) {
   QTest::qWait(1);
 }
 
-// Sets an environment variable for a test's length; a null value unsets it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) {
-    Set(value);
-  }
-  ~ScopedEnv() { Set(saved_); }
-
- private:
-  void Set(const QByteArray& value) {
-    if (value.isNull())
-      qunsetenv(name_);
-    else
-      qputenv(name_, value);
-  }
-  const char* name_;
-  QByteArray saved_;
-};
-
 class SingleInstanceTest : public ::testing::Test {
  protected:
-  SingleInstanceTest() { PrivateFolder(runtime); }
-  static void PrivateFolder(const QTemporaryDir& dir) {
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  // A runtime folder as the system makes one: this user's alone.
+  void SetUp() override {
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   }
   // Unique to this run, so that parallel tests and a running program do not meet.
   std::string name = "PlenivarTest" + std::to_string(QCoreApplication::applicationPid()) + "x" +

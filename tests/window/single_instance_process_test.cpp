@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "qt/single_instance.h"
+#include "scoped_env.h"
 
 namespace plenivar::testing {
 namespace {
@@ -20,8 +21,7 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
   ASSERT_TRUE(folder.isValid());
   ASSERT_TRUE(
       QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
 
   qt::SingleInstance first;
   int activations = 0;
@@ -51,11 +51,6 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
   EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
   for (int i = 0; i < 50 && activations == 0; ++i) QTest::qWait(20);
   EXPECT_EQ(activations, 1);
-
-  if (savedRuntime.isNull())
-    qunsetenv("XDG_RUNTIME_DIR");
-  else
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 }  // namespace
