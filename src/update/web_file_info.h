@@ -234,6 +234,7 @@ class TWebFileInfo : public ui::Component {
   void WaitForDownload();
   void EndDownload();
   bool EnsureClient();
+  void ApplyProxy();
   // A GET into memory, up to `maxBytes`, waited for in the wait window.
   bool FetchText(const std::string& url, const std::string& waitText, std::size_t maxBytes,
                  const char* tooLargeText);
