@@ -169,11 +169,15 @@ bool TWebFileInfo::EnsureClient() {
   return true;
 }
 
-bool TWebFileInfo::FetchPage(const std::string& address) {
+void TWebFileInfo::ApplyProxy() {
   if (proxyHost_.empty())
     httpCli_->SetProxy("", "80");
   else
     httpCli_->SetProxy(proxyHost_, std::to_string(proxyPort_));
+}
+
+bool TWebFileInfo::FetchPage(const std::string& address) {
+  ApplyProxy();
   reply_.clear();
   lastError_.clear();
   requestError_ = 0;

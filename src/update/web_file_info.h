@@ -151,12 +151,6 @@ class TWebFileInfo : public ui::Component {
   void ShowDownloadProgress(std::int64_t received, std::int64_t total);
   std::unique_ptr<ui::Form> CreateReadMeForm();
   std::unique_ptr<TWebDlProgress> CreateProgressForm();
-  // Does the file carry the update's signature by the maker's key, for the
-  // version offered? A file that does not is deleted.
-  bool CheckUpdateFile(const std::string& path);
-  // Fetches and reads a signature, which must be the maker's for the version
-  // offered; else nothing, with the reason in LastError.
-  std::optional<MinisignSignature> FetchSignature(const std::string& url);
   TWebDlProgress* ProgressForm() const { return progressForm_.get(); }
   const std::string& LocalFileName() const { return localFileName_; }
   const std::string& ProductSignature() const { return productSignature_; }
@@ -240,9 +234,16 @@ class TWebFileInfo : public ui::Component {
   void WaitForDownload();
   void EndDownload();
   bool EnsureClient();
+  void ApplyProxy();
   // A GET into memory, up to `maxBytes`, waited for in the wait window.
   bool FetchText(const std::string& url, const std::string& waitText, std::size_t maxBytes,
                  const char* tooLargeText);
+  // Does the file carry the update's signature by the maker's key, for the
+  // version offered? A file that does not is deleted.
+  bool CheckUpdateFile(const std::string& path);
+  // Fetches and reads a signature, which must be the maker's for the version
+  // offered; else nothing, with the reason in LastError.
+  std::optional<MinisignSignature> FetchSignature(const std::string& url);
   bool IsSignedRelease(const MinisignSignature& signature);
   bool IsSignedFile(const MinisignSignature& signature, const std::string& path);
   std::optional<std::string> ChooseUpdateFile();

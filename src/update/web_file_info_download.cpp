@@ -207,10 +207,7 @@ bool TWebFileInfo::FetchText(const std::string& url, const std::string& waitText
   replyLimit_ = maxBytes;
   replyTooLargeText_ = tooLargeText;
   timedOut_ = false;
-  if (proxyHost_.empty())
-    httpCli_->SetProxy("", "80");
-  else
-    httpCli_->SetProxy(proxyHost_, std::to_string(proxyPort_));
+  ApplyProxy();
   httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
     app_.Dispatch(this, [&] { ReplyData(data, size); });
   };
@@ -356,10 +353,7 @@ bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileN
   timedOut_ = false;
   requestError_ = 0;
   dataSinceTick_ = false;
-  if (proxyHost_.empty())
-    httpCli_->SetProxy("", "80");
-  else
-    httpCli_->SetProxy(proxyHost_, std::to_string(proxyPort_));
+  ApplyProxy();
   httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
     app_.Dispatch(this, [&] { HttpDocData(data, size); });
   };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -109,6 +110,36 @@ TEST_F(UpdateExitTest, TheSaveQuestionComesBeforeTheUpdateEndsTheProgram) {
       ASSERT_EQ(services.messages.size(), 4u) << "the failed save is reported";
       EXPECT_FALSE(main().IsClosed());
     }
+  }
+}
+
+TEST(UpdateSettingsAtStartUpTest, AKeyOrAddressInPLVRINIThatCannotBeUsedIsSaidAndNothingFetched) {
+  const std::pair<std::string, std::string> settings[] = {
+      {"HomeURL=http://updates.example/plvr.htm\r\nPublicKey=RWQnot+a+key", "PublicKey"},
+      {"HomeURL=updates.example/plvr.htm", "HomeURL"},
+  };
+  for (const auto& [lines, key] : settings) {
+    SCOPED_TRACE(lines);
+    ScriptedServices services;
+    ScriptedWeb web;
+    services.httpFactory = [&web] { return std::make_unique<ScriptedHttpClient>(web); };
+    const fs::path folder =
+        fs::temp_directory_path() / ("plenivar_bad_ini_" + std::to_string(std::random_device()()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "PLVR.INI", std::ios::binary) << "[Update]\r\n" << lines << "\r\n";
+    ui::Application app(services, (folder / "plenivar").string());
+    Program program{app};
+    program.Start();
+    services.messages.clear();
+    EXPECT_FALSE(program.MainWindow().WebFileInfo().DownloadUpdate());
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages[0].title, "Update Settings");
+    const std::string& text = services.messages[0].text;
+    EXPECT_NE(text.find(key + " in section [Update] of " + (folder / "PLVR.INI").string()),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(web.requested.empty());
+    fs::remove_all(folder);
   }
 }
 

@@ -267,6 +267,27 @@ TEST_F(WebFileInfoQtWindowTest, AStalledServerIsGivenUpAtTheTimeLimit) {
   EXPECT_EQ(info.LastError(), "The update server did not answer in time.");
 }
 
+TEST_F(WebFileInfoQtWindowTest, AStalledDownloadIsGivenUpAndLeavesNoFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / "plenivar_qt_stalled_download";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const testing::TestSigner signer;
+  ASSERT_TRUE(info.SetPublicKey(signer.PublicKeyLine()));
+  server.replies["/plvr.htm"] =
+      Ok(Meta("version", "1.0.07") + "\r\n" + Meta("url", server.Url("/stall")) + "\r\n" +
+         Meta("signature", server.Url("/stall.minisig")) + "\r\n");
+  server.replies["/stall.minisig"] =
+      Ok(QByteArray::fromStdString(signer.Sign("the whole update", "plenivar 1.0.07")));
+  info.SetHomeURL(server.Url("/plvr.htm"));
+  info.SetTimeLimit(300);
+  ASSERT_TRUE(info.GetInfo());
+  EXPECT_FALSE(info.DownloadUpdateTo((folder / "plvr107.exe").string()));
+  EXPECT_EQ(info.LastError(), "The update server stopped sending the file.");
+  EXPECT_TRUE(fs::is_empty(folder)) << "nothing of the part received stays";
+  fs::remove_all(folder);
+}
+
 // A certificate for 127.0.0.1 made by openssl for the run.
 struct TestCertificate {
   QSslCertificate certificate;
