@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,34 @@ TEST(QtServiceTexts, ShellTargetsAreAddressesOrLocalFiles) {
   EXPECT_EQ(qt::ShellTarget("mailto:help@example.com"), QUrl("mailto:help@example.com"));
   EXPECT_EQ(qt::ShellTarget("/tmp/read me.txt"), QUrl::fromLocalFile("/tmp/read me.txt"));
   EXPECT_EQ(qt::ShellTarget("www.example.com/page.htm"), QUrl("http://www.example.com/page.htm"));
+}
+
+TEST(QtServicePaper, WithoutAPrinterReportsGoOnTheLocalesUsualPaper) {
+  struct Case {
+    const char* locale;
+    ui::PaperSize paper;
+  };
+  const Case cases[] = {
+      {"en_US", ui::kLetterPaper},
+      {"de_DE", ui::kA4Paper},
+      {"en_GB", ui::kA4Paper},  // imperial measures, A4 paper
+      {"C", ui::kA4Paper},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qt::LocalePaper(QLocale(c.locale)), c.paper) << c.locale;
+
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "the default printer decides";
+  const QLocale before;
+  for (const Case& c : cases) {
+    QLocale::setDefault(QLocale(c.locale));
+    qt::QtServices services;
+    EXPECT_EQ(services.PrinterPaper(), c.paper) << c.locale;
+    // The paper stays once the printer exists, until another is chosen.
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(services.PrinterPaper(), c.paper) << c.locale;
+    services.Printer().setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_EQ(services.PrinterPaper(), (ui::PaperSize{148, 210})) << c.locale;
+  }
+  QLocale::setDefault(before);
 }
 
 class QtServicesTest : public ::testing::Test {

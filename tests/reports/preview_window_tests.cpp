@@ -231,14 +231,18 @@ TEST_F(PreviewTest, ClosingResetsPageScrollAndZoomForTheNextPreview) {
   EXPECT_EQ(services.modalForms.size(), 2u);
 }
 
-TEST_F(PreviewTest, ActivationKeepsPrintAndCloseAtTheRightEnd) {
+TEST_F(PreviewTest, ActivationMaximisesWithPrintAndCloseAtTheRightEnd) {
   const auto doc = Document(1);
   Open(doc, [&] {
-    const int width = preview.ClientWidth();
-    EXPECT_GT(width, 0);
-    EXPECT_EQ(preview.Get<ui::Button>("bbClose").Bounds().left, width - 76);
-    EXPECT_EQ(preview.Get<ui::Button>("bbPrint").Bounds().left, width - 144);
-    EXPECT_EQ(preview.Preview().Bounds().width, width);
+    EXPECT_EQ(preview.State(), ui::WindowState::Maximized);
+    EXPECT_EQ(preview.Border(), ui::FormBorder::Dialog) << "no minimise or maximise box";
+    // The window system reports the screen's size: everything follows it.
+    app.Dispatch(&preview, [&] { preview.Resized(1280, 984); });
+    EXPECT_EQ(preview.ClientWidth(), 1280);
+    EXPECT_EQ(preview.Get<ui::Button>("bbClose").Bounds().left, 1280 - 76);
+    EXPECT_EQ(preview.Get<ui::Button>("bbPrint").Bounds().left, 1280 - 144);
+    EXPECT_EQ(preview.Get<ui::Panel>("Panel1").Bounds().width, 1280);
+    EXPECT_EQ(preview.Preview().Bounds(), (ui::Rect{0, 30, 1280, 984 - 30}));
   });
 }
 
