@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <QTimer>
+#include <memory>
 
 #include "modal_watchdog.h"
 #include "platform/application.h"
