@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/text_file.h"
+#include "platform/utf8_path.h"
 
 namespace plenivar {
 
@@ -19,9 +20,8 @@ constexpr const char* kIcon = "icons/hicolor/scalable/apps/plenivar.svg";
 // No file the registration writes comes near this.
 constexpr std::size_t kMaxRegistrationBytes = 64 * 1024;
 
-fs::path PathOf(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+using ui::PathOf;
+using ui::Utf8Of;
 
 bool IsUtf8(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -83,11 +83,6 @@ const char* const kIconText =
     "  <rect x=\"18\" y=\"33\" width=\"7\" height=\"7\" fill=\"#aad2f0\" stroke=\"#28283c\"/>\n"
     "  <rect x=\"39\" y=\"33\" width=\"7\" height=\"7\" fill=\"#aad2f0\" stroke=\"#28283c\"/>\n"
     "</svg>\n";
-
-std::string Utf8Of(const fs::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return std::string(utf8.begin(), utf8.end());
-}
 
 bool HasText(const fs::path& path, const std::string& text) {
   try {

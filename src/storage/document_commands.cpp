@@ -12,8 +12,7 @@ namespace {
 using ui::PathOf;
 
 std::string FileNameOf(const std::string& path) {
-  const std::u8string name = PathOf(path).filename().u8string();
-  return std::string(name.begin(), name.end());
+  return ui::Utf8Of(PathOf(path).filename());
 }
 
 }  // namespace
