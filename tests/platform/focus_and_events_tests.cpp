@@ -352,5 +352,22 @@ TEST_F(KitTest, HelpContextComesFromTheNearestContainer) {
   EXPECT_EQ(form.ActiveHelpContext(), 45);
 }
 
+// What names a control for a screen reader: the label pointed at it, until
+// the label names another control; a naming set by the page itself stays.
+TEST_F(KitTest, ALabelNamesTheControlItIsPointedAt) {
+  auto& heading = form.Add<Label>(first, "lblHeading", "Increment By");
+  auto& row = form.Add<Label>(first, "lblRow", "Borrower");
+  heading.SetFocusControl(a);
+  EXPECT_EQ(a->LabelledBy(), (std::vector<Control*>{&heading}));
+  heading.SetFocusControl(b);
+  EXPECT_TRUE(a->LabelledBy().empty()) << "the heading moved on";
+  EXPECT_EQ(b->LabelledBy(), (std::vector<Control*>{&heading}));
+
+  b->SetLabelledBy({&row, &heading});
+  heading.SetFocusControl(c);
+  EXPECT_EQ(b->LabelledBy(), (std::vector<Control*>{&row, &heading}));
+  EXPECT_EQ(c->LabelledBy(), (std::vector<Control*>{&heading}));
+}
+
 }  // namespace
 }  // namespace plenivar::ui

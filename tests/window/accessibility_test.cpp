@@ -7,7 +7,6 @@
 
 #include "app/main_window.h"
 #include "qt/form_renderer.h"
-#include "support/unreachable_server.h"
 #include "update/web_dl_progress.h"
 #include "window_fixture.h"
 
@@ -243,8 +242,17 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
   ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
                       "frmDisclaim");
   ExpectModalReadable([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
-  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
-  ExpectModalReadable([&] { ClickWidget("btnUpdate"); }, "frmUpdate");
+  // The wizard as a check leaves it that found a newer version.
+  ServeNewerVersion();
+  bool retrieveShown = false;
+  WhileShown(
+      "frmUpdate", [&] { ClickWidget("btnUpdate"); },
+      [&](QWidget* shown) {
+        ExpectReadable(shown, shown->objectName());
+        if (QWidget* retrieve = shown->findChild<QWidget*>("btnRetrieveUpdate"))
+          retrieveShown = retrieveShown || retrieve->isVisible();
+      });
+  EXPECT_TRUE(retrieveShown) << "the check found the newer version";
   Go("Amort");
   ExpectModalReadable([&] { ClickWidget("btnPrint"); }, "frmPreview");
   // Nothing on screen opens the preferences dialog; its handler still works.

@@ -15,7 +15,6 @@
 #include "qt/control_widgets.h"
 #include "qt/qt_text.h"
 #include "reports/report_forms.h"
-#include "support/unreachable_server.h"
 #include "update/web_dl_progress.h"
 #include "window_fixture.h"
 
@@ -110,12 +109,11 @@ constexpr const char* kPrintablePages[] = {"MQ",  "LSC", "Amort", "ECC", "RC",
 
 class LayoutFitsTest : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
+  // Reports laid out for the preview are kept instead of shown.
+  void KeepReports() {
     main().Reports().printer.previewHook = [this](const reports::ReportDocument& document) {
       printed.push_back(document);
     };
-    services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
   }
   void Trigger(const QString& action) {
     QAction* item = window()->findChild<QAction*>(action);
@@ -173,7 +171,10 @@ TEST_F(LayoutFitsTest, EveryDialogShowsItsTextsWhole) {
   ExpectDialogFits([&] { Trigger("MnuHelpAbout"); }, "AboutBox");
   ExpectDialogFits([&] { Trigger("MnuHelpDisclaimer"); }, "frmDisclaim");
   ExpectDialogFits([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
+  ServeNewerVersion();
   ExpectDialogFits([&] { ClickWidget("btnUpdate"); }, "frmUpdate");
+  Go("Amort");
+  ExpectDialogFits([&] { ClickWidget("btnPrint"); }, "frmPreview");
   ExpectDialogFits(
       [&] {
         auto& prefs = main().Get<ui::Button>("btnPrefs");
@@ -191,6 +192,7 @@ TEST_F(LayoutFitsTest, EveryDialogShowsItsTextsWhole) {
 }
 
 TEST_F(LayoutFitsTest, EveryReportPrintsItsTextsWholeForEveryValueSet) {
+  KeepReports();
   for (Values values : {Values::Zero, Values::Sample, Values::Widest}) {
     Apply(values);
     for (const char* page : kPrintablePages) {

@@ -17,6 +17,8 @@
 #include "platform/application.h"
 #include "qt/form_renderer.h"
 #include "support/scripted_services.h"
+#include "support/scripted_web.h"
+#include "update/web_file_info_settings.h"
 
 namespace plenivar::testing {
 
@@ -49,7 +51,9 @@ class WindowTestWith : public ::testing::Test {
   }
   TfrmMain& main() const { return program.MainWindow(); }
   // Opens a modal form the way a person does (`open`) and, while it is up,
-  // runs `check` on its window; the form is then closed.
+  // runs `check` on its window and on that of every modal form it opens in
+  // turn (a wait window). The named form is then closed; another one is left
+  // to `finishOther` (by default it is closed too).
   void WhileShown(const std::string& formName, const std::function<void()>& open,
                   const std::function<void(QWidget*)>& check) {
     bool seen = false;
@@ -57,9 +61,11 @@ class WindowTestWith : public ::testing::Test {
       qt::FormRenderer shown(form);
       shown.Show();
       QTest::qWait(5);
+      if (!form.IsClosed()) check(shown.Window());
       if (form.Name() == formName) {
         seen = true;
-        check(shown.Window());
+      } else if (finishOther) {
+        finishOther(form);
       }
       if (!form.IsClosed()) form.Close();
     };
@@ -67,6 +73,23 @@ class WindowTestWith : public ::testing::Test {
     services.onModal = nullptr;
     EXPECT_TRUE(seen) << formName;
   }
+  std::function<void(ui::Form&)> finishOther;
+  // The update page offers a newer version; its wait window lasts until the
+  // page has come.
+  void ServeNewerVersion() {
+    web.pages[UpdateHomeURL()] = {200, "OK",
+                                  "<META HTTP-EQUIV=\"version\" CONTENT=\"1.0.07\">\r\n"
+                                  "<META HTTP-EQUIV=\"date\" CONTENT=\"September 30, 2000\">\r\n"};
+    services.httpFactory = [this] {
+      auto client = std::make_unique<ScriptedHttpClient>(web);
+      web.client = client.get();
+      return client;
+    };
+    finishOther = [this](ui::Form&) {
+      if (web.client) web.client->Complete();
+    };
+  }
+  ScriptedWeb web;
 
   // Keys as a person presses them: to whatever widget holds the focus.
   static QWidget* Focus() { return QApplication::focusWidget(); }
