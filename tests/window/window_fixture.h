@@ -16,9 +16,9 @@
 #include "modal_watchdog.h"
 #include "platform/application.h"
 #include "qt/form_renderer.h"
+#include "storage/update_settings.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
-#include "update/web_file_info_settings.h"
 
 namespace plenivar::testing {
 
@@ -77,9 +77,10 @@ class WindowTestWith : public ::testing::Test {
   // The update page offers a newer version; its wait window lasts until the
   // page has come.
   void ServeNewerVersion() {
-    web.pages[UpdateHomeURL()] = {200, "OK",
-                                  "<META HTTP-EQUIV=\"version\" CONTENT=\"1.0.07\">\r\n"
-                                  "<META HTTP-EQUIV=\"date\" CONTENT=\"September 30, 2000\">\r\n"};
+    web.pages[DefaultUpdateSettings().homeURL] = {
+        200, "OK",
+        "<META HTTP-EQUIV=\"version\" CONTENT=\"1.0.07\">\r\n"
+        "<META HTTP-EQUIV=\"date\" CONTENT=\"September 30, 2000\">\r\n"};
     services.httpFactory = [this] {
       auto client = std::make_unique<ScriptedHttpClient>(web);
       web.client = client.get();
