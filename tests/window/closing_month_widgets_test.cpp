@@ -1,6 +1,7 @@
 // The closing month of Home Seller's Proceeds typed, picked from its list and
 // read from a document, with real keys sent to whatever widget has the focus.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -26,6 +27,9 @@ class ClosingMonthTest : public WindowTest {
   QString Shown(const char* field) { return Widget<QLineEdit>(field)->text(); }
   QString TaxesPaid() { return Shown("edtHSPPropertyTaxesPaid"); }
   bool InTheBox() const { return Focus() == box || (Focus() && Focus()->parentWidget() == box); }
+  QString Description() const {
+    return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+  }
   bool ShownAsNoMonth() const { return box->palette().color(QPalette::Text) == QColor(Qt::red); }
   ui::ComboBox& month() const { return main().HomeSellersProceeds().cbHSPClosingMonth(); }
 
@@ -110,8 +114,9 @@ TEST_F(ClosingMonthTest, ADocumentsNonMonthTextIsShownAsItIsUntilTheUserEditsIt)
   EXPECT_EQ(box->currentText(), QStringLiteral("july"));
   EXPECT_EQ(box->currentIndex(), -1);
   EXPECT_TRUE(ShownAsNoMonth());
-  EXPECT_EQ(box->toolTip(),
-            QStringLiteral("Not a month name: no property taxes are charged for it"));
+  const QString noMonth = QStringLiteral("Not a month name: no property taxes are charged for it");
+  EXPECT_EQ(box->toolTip(), noMonth);
+  EXPECT_EQ(Description(), noMonth) << "a screen reader says so too";
   EXPECT_EQ(TaxesPaid(), QStringLiteral("$100.00")) << "as the document holds it";
 
   // Through every field and the box by Tab: each exit recalculates, none edits the month.
@@ -132,6 +137,7 @@ TEST_F(ClosingMonthTest, ADocumentsNonMonthTextIsShownAsItIsUntilTheUserEditsIt)
   EXPECT_EQ(TaxesPaid(), QStringLiteral("$700.00"));
   EXPECT_FALSE(ShownAsNoMonth());
   EXPECT_EQ(box->toolTip(), QString());
+  EXPECT_EQ(Description(), QString());
 }
 
 }  // namespace
