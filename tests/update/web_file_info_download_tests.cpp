@@ -16,6 +16,7 @@
 #include "platform/form.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
+#include "support/temp_folder.h"
 #include "support/test_signer.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"
@@ -47,13 +48,10 @@ std::string DownloadError(const std::string& shownReason) {
 class WebFileInfoDownloadTest : public ::testing::Test {
  protected:
   WebFileInfoDownloadTest()
-      : temp(fs::temp_directory_path() /
-             ("plenivar_dl_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+      : temp(folder.Path()),
         chosen(temp / "Downloads"),
         app(services, "/opt/plenivar/plenivar"),
         info(app) {
-    fs::remove_all(temp);
     fs::create_directories(temp / "tmp");
     fs::create_directories(chosen);
     services.tempFolder = (temp / "tmp").string() + "/";
@@ -83,7 +81,6 @@ class WebFileInfoDownloadTest : public ::testing::Test {
     web.pages[kSignatureUrl] =
         ScriptedReply{200, "OK", signer.Sign(kUpdateBody, "plenivar 1.0.07")};
   }
-  ~WebFileInfoDownloadTest() override { fs::remove_all(temp); }
 
   void Configure(TWebFileInfo& component) {
     ApplyMainWindowSettings(component, "1.0.06");
@@ -116,6 +113,7 @@ class WebFileInfoDownloadTest : public ::testing::Test {
   }
   fs::path Saved() const { return chosen / "plvr107.exe"; }
 
+  testing::TempFolder folder{"plenivar_dl"};
   fs::path temp;
   fs::path chosen;
   testing::TestSigner signer;

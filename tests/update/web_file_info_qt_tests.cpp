@@ -27,6 +27,7 @@
 #include "qt/qt_http_client.h"
 #include "qt/qt_services.h"
 #include "support/scripted_services.h"
+#include "support/temp_folder.h"
 #include "support/test_signer.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
@@ -172,8 +173,8 @@ TEST_F(WebFileInfoQtTest, NoServerIsAFailureWithItsReason) {
 
 TEST_F(WebFileInfoQtTest, DownloadsAnUpdateSignedByTheMinisignToolAndStartsIt) {
   namespace fs = std::filesystem;
-  const fs::path temp = fs::temp_directory_path() / "plenivar_qt_download_test";
-  fs::remove_all(temp);
+  const testing::TempFolder made("plenivar_qt_download");
+  const fs::path& temp = made.Path();
   fs::create_directories(temp / "tmp");
   fs::create_directories(temp / "Downloads");
   services.tempFolder = (temp / "tmp").string() + "/";
@@ -223,7 +224,6 @@ TEST_F(WebFileInfoQtTest, DownloadsAnUpdateSignedByTheMinisignToolAndStartsIt) {
   EXPECT_EQ(services.messages[1].title, "Download Error");
   EXPECT_TRUE(services.shellOpened.empty());
   EXPECT_FALSE(fs::exists(saved));
-  fs::remove_all(temp);
 }
 
 // The program's own services: the wait window is a real dialog that the
@@ -269,9 +269,8 @@ TEST_F(WebFileInfoQtWindowTest, AStalledServerIsGivenUpAtTheTimeLimit) {
 
 TEST_F(WebFileInfoQtWindowTest, AStalledDownloadIsGivenUpAndLeavesNoFile) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "plenivar_qt_stalled_download";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const testing::TempFolder made("plenivar_qt_stalled_download");
+  const fs::path& folder = made.Path();
   const testing::TestSigner signer;
   ASSERT_TRUE(info.SetPublicKey(signer.PublicKeyLine()));
   server.replies["/plvr.htm"] =
@@ -285,7 +284,6 @@ TEST_F(WebFileInfoQtWindowTest, AStalledDownloadIsGivenUpAndLeavesNoFile) {
   EXPECT_FALSE(info.DownloadUpdateTo((folder / "plvr107.exe").string()));
   EXPECT_EQ(info.LastError(), "The update server stopped sending the file.");
   EXPECT_TRUE(fs::is_empty(folder)) << "nothing of the part received stays";
-  fs::remove_all(folder);
 }
 
 // A certificate for 127.0.0.1 made by openssl for the run.
@@ -312,8 +310,8 @@ TestCertificate MakeCertificate(const std::filesystem::path& folder) {
 
 TEST_F(WebFileInfoQtTest, AnHttpsPageIsReadOnlyFromAServerWhoseCertificateIsTrusted) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / "plenivar_qt_https_test";
-  fs::remove_all(folder);
+  const testing::TempFolder certificates("plenivar_qt_https");
+  const fs::path& folder = certificates.Path();
   const TestCertificate made = MakeCertificate(folder);
   ASSERT_FALSE(made.certificate.isNull());
   ASSERT_FALSE(made.key.isNull());
@@ -340,7 +338,6 @@ TEST_F(WebFileInfoQtTest, AnHttpsPageIsReadOnlyFromAServerWhoseCertificateIsTrus
   QSslConfiguration::setDefaultConfiguration(previous);
   EXPECT_TRUE(read) << fresh.LastError();
   EXPECT_EQ(fresh.ProductVersion(), "1.0.07");
-  fs::remove_all(folder);
 }
 
 }  // namespace
