@@ -166,9 +166,12 @@ class ComboAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(t);
   }
   void setText(QAccessible::Text t, const QString& text) override {
-    if (t == QAccessible::Value && Combo()->isEditable())
-      Combo()->lineEdit()->setText(text);
-    else
+    if (t == QAccessible::Value && Combo()->isEditable()) {
+      // As typed over the whole text, so that the box's owner hears of it.
+      QLineEdit* edit = Combo()->lineEdit();
+      edit->selectAll();
+      edit->insert(text);
+    } else
       QAccessibleWidget::setText(t, text);
   }
 

@@ -94,6 +94,20 @@ TEST_F(ClosingMonthTest, AMonthPickedFromTheListByKeyboardIsCharged) {
   EXPECT_TRUE(InTheBox());
 }
 
+// Voice control and screen readers set the value through the accessibility
+// interface: the page gets it as it gets typing.
+TEST_F(ClosingMonthTest, AValueSetThroughAccessibilityReachesThePage) {
+  Key(Qt::Key_Tab, {}, 5);
+  Keys("1200");
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(InTheBox());
+  QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, QStringLiteral("June"));
+  QTest::qWait(1);
+  EXPECT_EQ(box->currentText(), QStringLiteral("June"));
+  EXPECT_EQ(month().Text(), "June");
+  EXPECT_EQ(TaxesPaid(), QStringLiteral("$600.00"));
+}
+
 // A document may hold any text for the month ("july" here): the box shows it
 // as it is, marked as no month, and keeps it until the user edits the box.
 TEST_F(ClosingMonthTest, ADocumentsNonMonthTextIsShownAsItIsUntilTheUserEditsIt) {
