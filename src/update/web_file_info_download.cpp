@@ -295,6 +295,7 @@ std::unique_ptr<ui::Form> TWebFileInfo::CreateReadMeForm() {
   text_.clear();
   text.SetBounds(10, 10, width - 25, height - 80);
   text.SetFont(GetUIFont());
+  text.SetLabelledBy({form.get()});  // the window's caption names the text it shows
   auto& ok = form->Add<ui::Button>(nullptr, "btnOk", "&Ok");
   ok.SetBounds(width / 2 - 34, height - 56, 68, 22);
   ok.SetTabStop(true);

@@ -1,5 +1,6 @@
 // What a screen reader is told about every window the program shows, read
 // through Qt's accessibility interface of the real widgets.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
@@ -242,16 +243,24 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
   ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
                       "frmDisclaim");
   ExpectModalReadable([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
-  // The wizard as a check leaves it that found a newer version.
+  // The wizard as a check leaves it that found a newer version, and the
+  // read-me its Retrieve button offers first.
   ServeNewerVersion();
   bool retrieveShown = false;
+  bool readMeShown = false;
   WhileShown(
       "frmUpdate", [&] { ClickWidget("btnUpdate"); },
       [&](QWidget* shown) {
         ExpectReadable(shown, shown->objectName());
-        if (QWidget* retrieve = shown->findChild<QWidget*>("btnRetrieveUpdate"))
-          retrieveShown = retrieveShown || retrieve->isVisible();
+        readMeShown = readMeShown || shown->objectName() == "frmReadMe";
+        auto* retrieve = shown->findChild<QAbstractButton*>("btnRetrieveUpdate");
+        if (!retrieve || !retrieve->isVisible()) return;
+        retrieveShown = true;
+        // Yes to the read-me, then no to the download.
+        services.messageAnswers = {ui::MessageResult::Yes, ui::MessageResult::No};
+        QTest::mouseClick(retrieve, Qt::LeftButton);
       });
+  EXPECT_TRUE(readMeShown);
   EXPECT_TRUE(retrieveShown) << "the check found the newer version";
   Go("Amort");
   ExpectModalReadable([&] { ClickWidget("btnPrint"); }, "frmPreview");

@@ -80,7 +80,10 @@ class WindowTestWith : public ::testing::Test {
     web.pages[DefaultUpdateSettings().homeURL] = {
         200, "OK",
         "<META HTTP-EQUIV=\"version\" CONTENT=\"1.0.07\">\r\n"
-        "<META HTTP-EQUIV=\"date\" CONTENT=\"September 30, 2000\">\r\n"};
+        "<META HTTP-EQUIV=\"date\" CONTENT=\"September 30, 2000\">\r\n"
+        "<META HTTP-EQUIV=\"readme\" CONTENT=\"http://www.quellstone.example/readme.txt\">\r\n"};
+    web.pages["http://www.quellstone.example/readme.txt"] = {200, "OK",
+                                                             "What is new in 1.0.07.\r\n"};
     services.httpFactory = [this] {
       auto client = std::make_unique<ScriptedHttpClient>(web);
       web.client = client.get();
