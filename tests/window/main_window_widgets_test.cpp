@@ -8,7 +8,6 @@
 
 #include "app/main_window.h"
 #include "qt/control_widgets.h"
-#include "support/unreachable_server.h"
 #include "window_fixture.h"
 
 namespace plenivar::testing {
@@ -77,7 +76,7 @@ TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
     const char* form;
     std::function<void()> open;
   };
-  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  RefuseUpdatePage();
   const Way ways[] = {
       {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
       {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
@@ -104,7 +103,7 @@ TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
 // The small windows as they open, for a person to look at.
 TEST_F(WindowTest, ScreenshotsOfTheDialogs) {
   QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
-  services.httpFactory = [] { return std::make_unique<UnreachableServer>(); };
+  RefuseUpdatePage();
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
       {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},

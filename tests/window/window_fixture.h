@@ -74,8 +74,8 @@ class WindowTestWith : public ::testing::Test {
     EXPECT_TRUE(seen) << formName;
   }
   std::function<void(ui::Form&)> finishOther;
-  // The update page offers a newer version; its wait window lasts until the
-  // page has come.
+  // The update page offers a newer version and a read-me; a wait window lasts
+  // until what it waits for has come.
   void ServeNewerVersion() {
     web.pages[DefaultUpdateSettings().homeURL] = {
         200, "OK",
@@ -84,6 +84,14 @@ class WindowTestWith : public ::testing::Test {
         "<META HTTP-EQUIV=\"readme\" CONTENT=\"http://www.quellstone.example/readme.txt\">\r\n"};
     web.pages["http://www.quellstone.example/readme.txt"] = {200, "OK",
                                                              "What is new in 1.0.07.\r\n"};
+    UseScriptedWeb();
+  }
+  // The update page cannot be asked for: every check fails at once.
+  void RefuseUpdatePage() {
+    web.pages[main().WebFileInfo().HomeURL()].refusedAddress = true;
+    UseScriptedWeb();
+  }
+  void UseScriptedWeb() {
     services.httpFactory = [this] {
       auto client = std::make_unique<ScriptedHttpClient>(web);
       web.client = client.get();
