@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,12 @@ constexpr const char* kPrintablePages[] = {"MQ",  "LSC", "Amort", "ECC", "RC",
 
 class LayoutFitsTest : public WindowTest {
  protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // Measured with any other font, the figures would say nothing.
+    ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family(),
+              QStringLiteral("Liberation Sans"));
+  }
   // Reports laid out for the preview are kept instead of shown.
   void KeepReports() {
     main().Reports().printer.previewHook = [this](const reports::ReportDocument& document) {
