@@ -88,7 +88,7 @@ class WindowTestWith : public ::testing::Test {
   }
   // The update page cannot be asked for: every check fails at once.
   void RefuseUpdatePage() {
-    web.pages[main().WebFileInfo().HomeURL()].refusedAddress = true;
+    web.pages[DefaultUpdateSettings().homeURL].refusedAddress = true;
     UseScriptedWeb();
   }
   void UseScriptedWeb() {
