@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,7 @@
 #include "platform/notebook.h"
 #include "platform/page_preview.h"
 #include "platform/picture_field.h"
+#include "platform/regional_settings.h"
 #include "platform/string_grid.h"
 #include "qt/control_widgets.h"
 #include "qt/form_renderer.h"
@@ -145,6 +147,21 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, &field](const QString& text) {
         RunUserEvent(&field, [&field, &text] { field.UserEdit(ToStdString(text)); });
       });
+      // A text set from outside the keyboard (an assistive technology setting the
+      // value) reaches the field as typing would, within the mask; anything else is
+      // put back. Typed text has already reached it through textEdited.
+      QObject::connect(edit, &QLineEdit::textChanged, this,
+                       [this, edit, &field](const QString& text) {
+                         const std::string set = ToStdString(text);
+                         if (set == field.Text()) return;
+                         QPointer<PictureFieldEdit> alive(edit);
+                         if (field.Mask().Fits(set, ui::CurrentRegionalSettings()))
+                           RunUserEvent(&field, [&field, set] { field.UserEdit(set); });
+                         if (alive && !detached_ && ToStdString(alive->text()) != field.Text()) {
+                           QSignalBlocker block(alive.data());
+                           alive->SyncText();
+                         }
+                       });
       return edit;
     }
     case ui::ControlKind::CheckBox: {

@@ -356,5 +356,27 @@ TEST_F(KeyboardTest, TypingStopsAtTheMask) {
   EXPECT_EQ(Text("edtTerm"), QStringLiteral("36")) << "no sign after a digit";
 }
 
+// Voice control and screen readers set a field's value through the accessibility
+// interface: the page hears of it as of typing, and the mask still holds.
+TEST_F(KeyboardTest, AValueSetThroughAccessibilityReachesThePageWithinTheMask) {
+  ClickWidget("btnLSC");
+  for (const char* value : {"50000", "8.75", "360"}) {
+    SCOPED_TRACE(value);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Focus());
+    ASSERT_NE(field, nullptr);
+    field->setText(QAccessible::Value, QString::fromLatin1(value));
+    EXPECT_EQ(main().Get<ui::PictureField>(FocusName().toStdString()).Text(), value);
+    Key(Qt::Key_Tab);
+  }
+  EXPECT_EQ(Text("edtLoan"), QStringLiteral("$50,000.00"));
+  EXPECT_EQ(Text("edtPayment"), QStringLiteral("$393.35"));
+  EXPECT_EQ(Cell("grdLS", 4, 6), QStringLiteral(" $393.35"));
+
+  QAccessible::queryAccessibleInterface(Widget("edtInterest"))
+      ->setText(QAccessible::Value, QStringLiteral("-1200"));
+  EXPECT_EQ(Text("edtInterest"), QStringLiteral("8.7500%")) << "wider than the mask: put back";
+  EXPECT_EQ(main().Get<ui::PictureField>("edtInterest").AsFloat(), 8.75);
+}
+
 }  // namespace
 }  // namespace plenivar::testing
