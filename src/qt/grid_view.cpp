@@ -1,6 +1,7 @@
 #include "qt/grid_view.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "qt/palette_colors.h"
 #include "qt/qt_text.h"
@@ -80,33 +81,68 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 void GridModel::ScheduleRefresh() {
-  if (refreshPending_) return;
-  refreshPending_ = true;
+  cellsChanged_ = true;
+  if (turnQueued_) return;
+  turnQueued_ = true;
   QMetaObject::invokeMethod(
-      this, [this] { Refresh(); }, Qt::QueuedConnection);
+      this, [this] { EndOfTurn(); }, Qt::QueuedConnection);
+}
+
+void GridModel::EndOfTurn() {
+  turnQueued_ = false;
+  const bool reset = resetThisTurn_;
+  resetThisTurn_ = false;
+  if (cellsChanged_ && !reset) Refresh();
+  cellsChanged_ = false;
+  if (reset) TakeHeadings();
 }
 
 void GridModel::Refresh() {
-  refreshPending_ = false;
-  if (rows_ > 0 && cols_ > 0) {
-    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  cellsChanged_ = false;
+  SignalHeadings();
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+void GridModel::SignalHeadings() {
+  if (!headingsInHeader_ || rows_ < 1) return;
+  headings_.resize(cols_);
+  int first = cols_;
+  int last = -1;
+  for (int c = 0; c < cols_ && c < grid_.ColCount(); ++c) {
+    const std::string& heading = grid_.Cell(c, 0);
+    if (headings_[c] == heading) continue;
+    headings_[c] = heading;
+    first = std::min(first, c);
+    last = c;
   }
+  if (last >= 0) emit headingsChanged(first, last);
+}
+
+void GridModel::TakeHeadings() {
+  headings_.clear();
+  if (!headingsInHeader_ || rows_ < 1) return;
+  for (int c = 0; c < cols_ && c < grid_.ColCount(); ++c) headings_.push_back(grid_.Cell(c, 0));
+}
+
+void GridModel::SetHeadingsInHeader(bool inHeader) {
+  if (inHeader == headingsInHeader_) return;
+  headingsInHeader_ = inHeader;
+  TakeHeadings();
 }
 
 void GridModel::ResetIfResized() {
   if (rows_ == grid_.RowCount() && cols_ == grid_.ColCount() && fixedRows_ == grid_.FixedRows() &&
-      fixedCols_ == grid_.FixedCols()) {
-    Refresh();
+      fixedCols_ == grid_.FixedCols())
     return;
-  }
   beginResetModel();
   rows_ = grid_.RowCount();
   cols_ = grid_.ColCount();
   fixedRows_ = grid_.FixedRows();
   fixedCols_ = grid_.FixedCols();
-  refreshPending_ = false;
   endResetModel();
+  // The reset shows every cell as it is now and as it becomes in this turn.
+  resetThisTurn_ = true;
+  ScheduleRefresh();
 }
 
 GridView::GridView(ui::StringGrid& grid, QWidget* parent)
@@ -125,6 +161,15 @@ GridView::GridView(ui::StringGrid& grid, QWidget* parent)
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
   setModel(model_);
+  // The header's sections keep their sizes: a changed heading needs only its
+  // repaint, where a headerDataChanged would lay the whole view out again.
+  QObject::connect(model_, &GridModel::headingsChanged, this, [this](int first, int last) {
+    QHeaderView* header = horizontalHeader();
+    if (!header->isVisible()) return;
+    int left = header->sectionViewportPosition(first);
+    int right = header->sectionViewportPosition(last) + header->sectionSize(last);
+    header->viewport()->update(QRect(left, 0, right - left, header->height()));
+  });
   ApplyLayout();
 }
 
@@ -136,10 +181,13 @@ void GridView::ApplyLayout() {
   // A long list with one heading row keeps its headings in view while it scrolls.
   const bool frozenHeadings =
       grid_.FixedRows() == 1 && grid_.FixedCols() == 0 && grid_.RowCount() > 1;
+  model_->SetHeadingsInHeader(frozenHeadings);
   horizontalHeader()->setVisible(frozenHeadings);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());
   setRowHidden(0, frozenHeadings);
+  // Laid out now, not after the first paint: a second paint otherwise.
+  executeDelayedItemsLayout();
 }
 
 }  // namespace plenivar::qt

@@ -5,6 +5,8 @@
 // in the button colour; the selection is the kit's, not Qt's.
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <string>
+#include <vector>
 
 #include "platform/string_grid.h"
 
@@ -31,13 +33,20 @@ class GridModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // Cell texts changed: one repaint on the next turn of the event loop, however
-  // many cells changed in this one.
+  // Cell texts changed: one signal on the next turn of the event loop, however
+  // many cells changed in this one, and none after a reset in this turn.
   void ScheduleRefresh();
-  // Colours or selection changed: repaint now.
+  // Colours or selection changed: signal now.
   void Refresh();
-  // The row or column count or the fixed cells changed.
+  // The row or column count or the fixed cells changed: one reset.
   void ResetIfResized();
+  // Whether the heading row stands in the view's header, which then repaints
+  // only when a heading changed.
+  void SetHeadingsInHeader(bool inHeader);
+
+ signals:
+  // Headings from `first` to `last` shown in the header changed.
+  void headingsChanged(int first, int last);
 
  private:
   ui::StringGrid& grid_;
@@ -46,7 +55,15 @@ class GridModel : public QAbstractTableModel {
   int cols_;
   int fixedRows_;
   int fixedCols_;
-  bool refreshPending_ = false;
+  void SignalHeadings();
+  void TakeHeadings();
+  void EndOfTurn();
+
+  bool turnQueued_ = false;
+  bool cellsChanged_ = false;
+  bool resetThisTurn_ = false;
+  bool headingsInHeader_ = false;
+  std::vector<std::string> headings_;  // as the header shows them
 };
 
 class GridView : public QTableView {

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTableView>
+#include <functional>
+#include <string>
 
 #include "test_window.h"
 
@@ -54,6 +56,86 @@ TEST_F(GridView, CellChangesReachTheViewOnceATurn) {
   QCoreApplication::processEvents();
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(Data(1, 50).toString(), "changed");
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Lets every pending signal and paint through.
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(5);
+  }
+}
+
+TEST_F(GridView, EveryChangeIsPaintedOnceAndTheHeadingsOnlyWhenTheyChange) {
+  // A long list with one heading row: its headings stand in the view's header.
+  grdSchedule->SetFixedCols(0);
+  grdSchedule->SetRowCount(400);
+  Settle();
+  QHeaderView* header = view->horizontalHeader();
+  ASSERT_TRUE(header->isVisible());
+  PaintCounter cells(view->viewport());
+  PaintCounter headings(header->viewport());
+  QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+  QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+  QSignalSpy headerChanged(model, &QAbstractItemModel::headerDataChanged);
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool headings;  // the header is to be repainted
+  };
+  int round = 0;
+  const Case cases[] = {
+      {"one cell", [&] { grdSchedule->SetCell(2, 3, "one " + std::to_string(++round)); }, false},
+      {"every cell below the headings",
+       [&] {
+         ++round;
+         for (int row = 1; row < 400; ++row)
+           for (int col = 0; col < kGridCols; ++col)
+             grdSchedule->SetCell(col, row, std::to_string(round * row + col));
+       },
+       false},
+      {"a heading", [&] { grdSchedule->SetCell(1, 0, "Heading " + std::to_string(++round)); },
+       true},
+      {"a rebuild to another length",
+       [&] {
+         ++round;
+         grdSchedule->SetRowCount(300 + round);
+         for (int row = 1; row < grdSchedule->RowCount(); ++row)
+           grdSchedule->SetCell(0, row, std::to_string(round + row));
+       },
+       true},
+      {"the selection", [&] { grdSchedule->SelectCell(3, 5 + ++round); }, false},
+  };
+  for (const Case& c : cases) {
+    cells.paints = headings.paints = 0;
+    changed.clear();
+    reset.clear();
+    headerChanged.clear();
+    c.apply();
+    Settle();
+    EXPECT_EQ(cells.paints, 1) << c.change;
+    EXPECT_EQ(changed.count() + reset.count(), 1) << c.change << ": one signal for the cells";
+    EXPECT_EQ(headings.paints, c.headings ? 1 : 0) << c.change;
+    if (!c.headings) {
+      EXPECT_EQ(headerChanged.count(), 0) << c.change;
+    }
+  }
+  EXPECT_EQ(header->model()->headerData(1, Qt::Horizontal).toString().toStdString(),
+            grdSchedule->Cell(1, 0));
 }
 
 TEST_F(GridView, CellColoursFollowTheKit) {
