@@ -78,6 +78,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
                    : QSizeF(natural);
   QRectF target(QPointF((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit);
   QPainter painter(this);
+  // On whole pixels the picture drawn once at this size is copied.
+  if (target.toRect() == target) {
+    painter.drawPixmap(target.topLeft().toPoint(), PicturePixmap(picture_, target.size().toSize()));
+    return;
+  }
   PaintPicture(picture_, painter, target);
 }
 

@@ -1,10 +1,15 @@
 #include "qt/pictures.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace plenivar::qt {
 namespace {
@@ -215,7 +220,9 @@ bool PaintPicture(const std::string& name, QPainter& painter, const QRectF& targ
   return true;
 }
 
-QPixmap PicturePixmap(const std::string& name, QSize size) {
+namespace {
+
+QPixmap DrawPixmap(const std::string& name, QSize size) {
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -223,11 +230,42 @@ QPixmap PicturePixmap(const std::string& name, QSize size) {
   return pixmap;
 }
 
+// Draws its picture at the size asked for, once per size.
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(std::string name) : name_(std::move(name)) {}
+  QIconEngine* clone() const override { return new PictureIconEngine(name_); }
+  QString key() const override { return QStringLiteral("plenivar-picture"); }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    QPixmap normal = PicturePixmap(name_, size);
+    if (mode == QIcon::Normal || normal.isNull()) return normal;
+    // Greyed and highlighted forms as the style draws them for any icon.
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, normal, &option);
+  }
+
+ private:
+  std::string name_;
+};
+
+}  // namespace
+
+QPixmap PicturePixmap(const std::string& name, QSize size) {
+  static std::map<std::pair<std::string, std::pair<int, int>>, QPixmap> cache;
+  if (size.isEmpty()) return {};
+  auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(std::move(key), DrawPixmap(name, size)).first;
+  return it->second;
+}
+
 QIcon PictureIcon(const std::string& name) {
   if (PictureSize(name).isEmpty()) return {};
-  QIcon icon;
-  for (int side : {16, 24, 32}) icon.addPixmap(PicturePixmap(name, QSize(side, side)));
-  return icon;
+  return QIcon(new PictureIconEngine(name));
 }
 
 }  // namespace plenivar::qt

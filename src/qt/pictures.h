@@ -16,9 +16,10 @@ namespace plenivar::qt {
 QSize PictureSize(const std::string& name);
 // Draws the picture scaled into `target`; false (and nothing drawn) for an unknown name.
 bool PaintPicture(const std::string& name, QPainter& painter, const QRectF& target);
-// A transparent pixmap of the given size with the picture drawn into it.
+// A transparent pixmap of the given size with the picture drawn into it;
+// each picture is drawn once per size and kept.
 QPixmap PicturePixmap(const std::string& name, QSize size);
-// A button icon; a null icon for an unknown name.
+// A button icon, drawn at each size it is shown in; a null icon for an unknown name.
 QIcon PictureIcon(const std::string& name);
 
 }  // namespace plenivar::qt

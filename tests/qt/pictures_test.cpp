@@ -31,6 +31,23 @@ TEST(Pictures, EveryNamedPictureDrawsAndAnUnknownOneDrawsNothing) {
   EXPECT_TRUE(qt::PictureIcon("nonesuch").isNull());
 }
 
+TEST(Pictures, EachIsDrawnOncePerSizeAndIconsAtTheSizeShown) {
+  const QPixmap first = qt::PicturePixmap("save", QSize(16, 16));
+  EXPECT_EQ(qt::PicturePixmap("save", QSize(16, 16)).cacheKey(), first.cacheKey())
+      << "the second ask is the first drawing";
+  EXPECT_NE(qt::PicturePixmap("save", QSize(32, 32)).cacheKey(), first.cacheKey());
+  EXPECT_EQ(qt::PicturePixmap("save", QSize(32, 32)).size(), QSize(32, 32));
+
+  const QIcon icon = qt::PictureIcon("save");
+  for (int side : {16, 20, 48}) {
+    const QPixmap shown = icon.pixmap(QSize(side, side));
+    EXPECT_EQ(shown.size(), QSize(side, side));
+    EXPECT_EQ(shown.toImage(), qt::PicturePixmap("save", QSize(side, side)).toImage()) << side;
+  }
+  EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(), first.toImage())
+      << "a disabled button greys its picture";
+}
+
 TEST(Pictures, NoTwoGlyphsLookTheSame) {
   const char* names[] = {"open", "save", "print", "reset", "calculator", "update", "help", "exit"};
   for (std::size_t i = 0; i < std::size(names); ++i)
