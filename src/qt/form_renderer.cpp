@@ -211,8 +211,42 @@ QWidget* FormRenderer::ContainerOf(ui::Control* control) {
   return widget ? widget : client_;
 }
 
+ui::Control* FormRenderer::WaitingPageOf(const ui::Control& control) const {
+  ui::Control* waiting = nullptr;
+  for (ui::Control* c = control.Parent(); c; c = c->Parent())
+    if (c->Kind() == ui::ControlKind::Page && c->Parent() &&
+        c->Parent()->Kind() == ui::ControlKind::Notebook && !builtPages_.count(c))
+      waiting = c;  // the outermost
+  return waiting;
+}
+
+void FormRenderer::BuildPage(ui::Control& page) {
+  if (!builtPages_.insert(&page).second) return;
+  SyncScope scope(*this);
+  auto within = [&page](const ui::Control& control) {
+    for (const ui::Control* c = control.Parent(); c; c = c->Parent())
+      if (c == &page) return true;
+    return false;
+  };
+  for (const auto& control : form_.Controls())
+    if (within(*control)) EnsureWidget(*control);
+  // Labels elsewhere may caption a field of this page.
+  for (const auto& control : form_.Controls())
+    if (control->Kind() == ui::ControlKind::Label && WidgetOf(*control)) SyncBuddy(*control);
+  if (!tabOrderPending_) ApplyTabOrder();
+}
+
+QWidget* FormRenderer::RealizeWidget(ui::Control& control) {
+  while (ui::Control* page = WaitingPageOf(control)) {
+    if (!EnsureWidget(*page)) return nullptr;
+    BuildPage(*page);
+  }
+  return EnsureWidget(control);
+}
+
 QWidget* FormRenderer::EnsureWidget(ui::Control& control) {
   if (auto it = widgets_.find(&control); it != widgets_.end()) return it->second;
+  if (WaitingPageOf(control)) return nullptr;
   // A memo hidden when the window is built is a buffer and gets no widget.
   if (control.Kind() == ui::ControlKind::Memo && !control.Visible()) return nullptr;
   QWidget* parent = ContainerOf(control.Parent());
@@ -274,8 +308,8 @@ void FormRenderer::SyncFocus() {
   selectOnFocusSync_ = false;
   if (detached_ || !window_) return;
   ui::Control* active = form_.ActiveControl();
-  // A page built on first show has its widgets by now.
-  if (active) EnsureWidget(*active);
+  // A field on a page not shown yet gets its widgets with the page.
+  if (active) RealizeWidget(*active);
   QWidget* target = active ? FocusWidgetOf(*active) : client_;
   if (!target) target = client_;
   if (QWidget* old = window_->focusWidget(); old != target) {

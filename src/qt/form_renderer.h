@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/form.h"
@@ -42,8 +43,9 @@ class FormRenderer : public QObject, public ui::FormObserver {
     Dialog   // a modal dialog
   };
 
-  // Builds the widgets of every control the form holds now (controls added
-  // later are built when they first change) and becomes the form's observer.
+  // Builds the widgets of the controls the form holds now, those of a
+  // notebook's page when the page is first shown (controls added later are
+  // built when they first change), and becomes the form's observer.
   explicit FormRenderer(ui::Form& form, Mode mode = Mode::Window);
   ~FormRenderer() override;
 
@@ -90,7 +92,13 @@ class FormRenderer : public QObject, public ui::FormObserver {
   enum class FocusSync { Now, Later };
 
   void BuildWindow();
+  // The control's widget, made now unless its page has not been shown yet.
   QWidget* EnsureWidget(ui::Control& control);
+  // The control's widget, made now with the pages it lies on.
+  QWidget* RealizeWidget(ui::Control& control);
+  // The page of a notebook whose widgets wait until it is first shown.
+  ui::Control* WaitingPageOf(const ui::Control& control) const;
+  void BuildPage(ui::Control& page);
   QWidget* CreateWidget(ui::Control& control, QWidget* parent);
   QWidget* ContainerOf(ui::Control* control);
   void Track(QWidget* widget, ui::Control& control);
@@ -152,6 +160,7 @@ class FormRenderer : public QObject, public ui::FormObserver {
   std::unordered_map<const ui::Timer*, QTimer*> timers_;
   // label -> the controls it names
   std::unordered_map<const ui::Control*, std::vector<ui::Control*>> labelled_;
+  std::unordered_set<const ui::Control*> builtPages_;
   QHash<const QObject*, ui::Control*> controls_;
   int syncing_ = 0;
   int dispatching_ = 0;

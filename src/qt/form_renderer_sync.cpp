@@ -228,8 +228,10 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       if (control.Kind() == ui::ControlKind::Notebook) {
         auto& book = static_cast<ui::Notebook&>(control);
         if (ui::Page* page = book.ActivePage())
-          if (QWidget* pageWidget = EnsureWidget(*page))
+          if (QWidget* pageWidget = EnsureWidget(*page)) {
+            BuildPage(*page);
             static_cast<QStackedWidget*>(widget)->setCurrentWidget(pageWidget);
+          }
         if (auto it = tabBars_.find(&book); it != tabBars_.end()) {
           QSignalBlocker tabBlock(it->second);
           it->second->setCurrentIndex(book.PageIndex());

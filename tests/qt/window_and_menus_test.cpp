@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTableView>
 #include <initializer_list>
 
 #include "test_window.h"
@@ -39,12 +41,59 @@ TEST_F(WindowAndMenus, TheWindowIsFixedAroundTheFormsClientArea) {
 }
 
 TEST_F(WindowAndMenus, EveryWidgetIsNamedAfterItsControl) {
+  for (ui::Page* page : nbk->Pages()) nbk->SetActivePage(page->Name());
   for (const auto& control : form.Controls()) {
     QWidget* widget = Widget(*control);
     ASSERT_NE(widget, nullptr) << control->Name();
     EXPECT_EQ(widget->objectName().toStdString(), control->Name());
     EXPECT_EQ(Find<QWidget>(control->Name().c_str()), widget) << control->Name();
   }
+}
+
+TEST_F(WindowAndMenus, APageIsBuiltWhenFirstShownWithWhatChangedMeanwhile) {
+  EXPECT_EQ(Find<QWidget>("edtOther"), nullptr);
+  EXPECT_EQ(Find<QWidget>("grdSchedule"), nullptr);
+  edtOther->SetAsFloat(1234.5);
+  edtOther->SetLockedLook(true);
+  edtOther->SetHint("Other|Another field");
+  grdSchedule->SetCell(2, 7, "meanwhile");
+
+  // The user opens the page by its tab.
+  auto* tabs = Find<QTabBar>("nbkTabs");
+  ASSERT_NE(tabs, nullptr);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  ASSERT_EQ(nbk->ActivePage(), pgTable);
+  auto* other = Find<QLineEdit>("edtOther");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other, Widget(*edtOther));
+  EXPECT_TRUE(other->isVisible());
+  EXPECT_EQ(other->text(), QString::fromStdString(edtOther->Text()));
+  EXPECT_TRUE(other->isReadOnly());
+  EXPECT_EQ(other->palette().color(QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(other->toolTip(), "Other");
+  EXPECT_EQ(other->geometry(), QRect(10, 4, 100, 21));
+  auto* grid = Find<QTableView>("grdSchedule");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->model()->index(7, 2).data().toString(), "meanwhile");
+
+  // The page is built once: back and forth keeps its widgets.
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_EQ(Find<QLineEdit>("edtOther"), other);
+  EXPECT_EQ(renderer->Window()->findChildren<QLineEdit*>("edtOther").size(), 1);
+}
+
+TEST_F(WindowAndMenus, AFieldTheProgramFocusesOnAPageNotYetShownTakesTheFocus) {
+  nbk->SetActivePage("pgTable");
+  form.SetFocus(*edtOther);
+  ASSERT_NE(Widget(*edtOther), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(*edtOther));
+  // Tab goes on from it in the kit's order, past the notebook to the button
+  // bar, and back.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form.ActiveControl(), btnCalc);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(form.ActiveControl(), edtOther);
 }
 
 TEST_F(WindowAndMenus, ALabelsBuddyIsTheFieldItCaptions) {
