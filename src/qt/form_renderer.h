@@ -115,6 +115,9 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void SyncAccessible(ui::Control& control);
   QString AccessibleNameOf(const ui::Control& control) const;
   void SyncFocus();
+  // Draws the whole window now, as soon as it can be seen.
+  void PaintWindowNow();
+  static constexpr int kExposeWait = 500;  // ms
   QWidget* FocusWidgetOf(ui::Control& control) const;
   void ScheduleTabOrder();
   void ApplyTabOrder();

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -250,7 +251,10 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       break;
     case ui::Property::Repaint:
       if (auto* preview = qobject_cast<PagePreviewView*>(widget)) preview->ApplyLayout();
-      (isForm ? window_.data() : widget)->repaint();
+      if (isForm)
+        PaintWindowNow();
+      else
+        widget->repaint();
       break;
     case ui::Property::WindowState:
       if (isForm) SyncWindowState();
@@ -270,6 +274,26 @@ void FormRenderer::SyncWindowState() {
   SyncGeometry(form_);
   const Qt::WindowStates states = window_->windowState();
   window_->setWindowState(maximized ? states | Qt::WindowMaximized : states & ~Qt::WindowMaximized);
+}
+
+void FormRenderer::PaintWindowNow() {
+  if (!window_ || !window_->isVisible()) return;
+  // A window just shown is drawn once the window system has mapped it: wait
+  // for that (for a moment at most), so that it is on screen before the
+  // caller goes on with its work.
+  if (QWindow* handle = window_->windowHandle(); handle && !handle->isExposed()) {
+    QPointer<QWidget> window = window_;
+    bool waited = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&waited] { waited = true; });
+    limit.start(kExposeWait);
+    while (window && !handle->isExposed() && !waited)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                      QEventLoop::WaitForMoreEvents);
+    if (!window) return;
+  }
+  window_->repaint();
 }
 
 void FormRenderer::SyncCaption(ui::Control& control) {
