@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <charconv>
 #include <string>
 
+#include "paired.h"
+#include "plain_format.h"
 #include "platform/number_format.h"
 #include "platform/regional_settings.h"
 
@@ -20,47 +21,29 @@ const std::array<double, 8> kAmounts = {786.70043412345678, 729.16666666666663,
                                         1234567.891,        0.70,
                                         283211.56281444,    3.6821};
 
+// A thousand texts of each in every iteration; the counters are per text.
 void BM_CurrencyText(benchmark::State& state) {
+  constexpr int kTexts = 1000;
   const ui::RegionalSettings rs = ui::RegionalSettings::UnitedStates();
-  std::size_t i = 0;
+  bench::Paired paired(state);
   for (auto _ : state) {
-    std::string text = ui::FormatCurrency(kAmounts[i++ % kAmounts.size()], 15, 2, rs);
-    benchmark::DoNotOptimize(text.data());
+    paired.Time(
+        [&] {
+          for (int i = 0; i < kTexts; ++i) {
+            std::string text = ui::FormatCurrency(kAmounts[i % kAmounts.size()], 15, 2, rs);
+            benchmark::DoNotOptimize(text.data());
+          }
+        },
+        [&] {
+          for (int i = 0; i < kTexts; ++i) {
+            std::string text = bench::PlainCurrency(kAmounts[i % kAmounts.size()], rs);
+            benchmark::DoNotOptimize(text.data());
+          }
+        });
   }
+  paired.Report(1e-9 * kTexts, "ns");
 }
-BENCHMARK(BM_CurrencyText);
-
-// The anchor: the standard library's two-decimal text, grouped, with the symbol.
-std::string PlainCurrency(double amount, const ui::RegionalSettings& rs) {
-  char digits[32];
-  const char* end =
-      std::to_chars(digits, digits + sizeof digits, amount, std::chars_format::fixed, 2).ptr;
-  const char* begin = digits;
-  std::string text;
-  if (*begin == '-') {
-    text += '-';
-    ++begin;
-  }
-  text += rs.currencySymbol;
-  const auto whole = static_cast<int>(end - begin) - 3;
-  for (int i = 0; i < whole; ++i) {
-    if (i > 0 && (whole - i) % 3 == 0) text += rs.thousandsSeparator;
-    text += begin[i];
-  }
-  text += rs.decimalSeparator;
-  text.append(end - 2, end);
-  return text;
-}
-
-void BM_CurrencyTextAnchor(benchmark::State& state) {
-  const ui::RegionalSettings rs = ui::RegionalSettings::UnitedStates();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    std::string text = PlainCurrency(kAmounts[i++ % kAmounts.size()], rs);
-    benchmark::DoNotOptimize(text.data());
-  }
-}
-BENCHMARK(BM_CurrencyTextAnchor);
+BENCHMARK(BM_CurrencyText)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace plenivar

@@ -174,33 +174,53 @@ std::string NonFiniteText(double value) {
 
 // Plain form: integer part (grouped if asked), then the decimals that the
 // digits have, filled up with zeros to at least `minDecimals`.
+struct PlainForm {
+  PlainForm(Rounded value, int minDecimals, const RegionalSettings& rs, bool grouped)
+      : value(value),
+        separator(grouped ? std::string_view(rs.thousandsSeparator) : std::string_view()),
+        separators(value.exponent > 3 && !separator.empty() ? (value.exponent - 1) / 3 : 0),
+        decimals(std::max(std::max(value.count - value.exponent, 0), minDecimals)),
+        decimalSeparator(rs.decimalSeparator) {}
+
+  std::size_t Length() const {
+    return std::max(value.exponent, 1) + separators * separator.size() +
+           (decimals > 0 ? decimals + 1 : 0);
+  }
+  char* Write(const char* digits, char* at) const {
+    const int e = value.exponent;
+    if (e <= 0) {
+      *at++ = '0';
+    } else {
+      int untilSeparator = separators > 0 ? (e - 1) % 3 + 1 : e;
+      for (int i = 0; i < e; ++i) {
+        if (untilSeparator == 0) {
+          at = TextBuilder::Copy(separator, at);
+          untilSeparator = 3;
+        }
+        --untilSeparator;
+        *at++ = i < value.count ? digits[i] : '0';
+      }
+    }
+    if (decimals == 0) return at;
+    *at++ = decimalSeparator;
+    for (int j = 0; j < decimals; ++j) {
+      const int i = e + j;
+      *at++ = i >= 0 && i < value.count ? digits[i] : '0';
+    }
+    return at;
+  }
+
+  Rounded value;
+  std::string_view separator;
+  int separators;
+  int decimals;
+  char decimalSeparator;
+};
+
 void PutPlain(TextBuilder& out, const char* digits, Rounded value, int minDecimals,
               const RegionalSettings& rs, bool grouped) {
-  const int e = value.exponent;
-  const std::string_view separator = grouped ? rs.thousandsSeparator : std::string_view();
-  const int separators = e > 3 && !separator.empty() ? (e - 1) / 3 : 0;
-  const int decimals = std::max(std::max(value.count - e, 0), minDecimals);
-  char* at =
-      out.Claim(std::max(e, 1) + separators * separator.size() + (decimals > 0 ? decimals + 1 : 0));
-  if (e <= 0) {
-    *at++ = '0';
-  } else {
-    int untilSeparator = separators > 0 ? (e - 1) % 3 + 1 : e;
-    for (int i = 0; i < e; ++i) {
-      if (untilSeparator == 0) {
-        at = TextBuilder::Copy(separator, at);
-        untilSeparator = 3;
-      }
-      --untilSeparator;
-      *at++ = i < value.count ? digits[i] : '0';
-    }
-  }
-  if (decimals == 0) return;
-  *at++ = rs.decimalSeparator;
-  for (int j = 0; j < decimals; ++j) {
-    const int i = e + j;
-    *at++ = i >= 0 && i < value.count ? digits[i] : '0';
-  }
+  const PlainForm form(value, minDecimals, rs, grouped);
+  form.Write(digits, out.Claim(form.Length()));
 }
 
 void PutScientific(TextBuilder& out, const char* digits, Rounded value,
@@ -249,29 +269,38 @@ std::string FormatWithDecimals(double value, int precision, int decimals,
   }
   if (rounded.count == 0) negative = false;  // what rounds to zero shows no sign
 
-  TextBuilder out;
-  bool grouped = style != Style::Fixed;
+  // The text is measured first and written once into its string.
+  const PlainForm plain(rounded, decimals, rs, style != Style::Fixed);
+  std::string_view before;
+  std::string_view after;
+  std::string_view symbol = rs.currencySymbol;
   if (style != Style::Currency) {
-    if (negative) out.Put('-');
-    PutPlain(out, digits, rounded, decimals, rs, grouped);
-    return out.Take();
+    before = negative ? "-" : "";
+    symbol = {};
+  } else {
+    if (negative && rs.negativeCurrency == NegativeCurrency::MinusBefore) before = "-";
+    if (negative && rs.negativeCurrency == NegativeCurrency::Parentheses) before = "(";
+    if (negative && rs.negativeCurrency == NegativeCurrency::Parentheses) after = ")";
+    if (negative && rs.negativeCurrency == NegativeCurrency::MinusAfter) after = "-";
   }
-  if (negative && rs.negativeCurrency == NegativeCurrency::MinusBefore) out.Put('-');
-  if (negative && rs.negativeCurrency == NegativeCurrency::Parentheses) out.Put('(');
-  if (rs.currencyPosition == CurrencyPosition::Before) out.Put(rs.currencySymbol);
-  if (rs.currencyPosition == CurrencyPosition::BeforeWithSpace) {
-    out.Put(rs.currencySymbol);
-    out.Put(' ');
+  const bool symbolFirst = rs.currencyPosition == CurrencyPosition::Before ||
+                           rs.currencyPosition == CurrencyPosition::BeforeWithSpace;
+  const bool spaced =
+      !symbol.empty() && (rs.currencyPosition == CurrencyPosition::BeforeWithSpace ||
+                          rs.currencyPosition == CurrencyPosition::AfterWithSpace);
+  std::string text(before.size() + symbol.size() + spaced + plain.Length() + after.size(), '\0');
+  char* at = TextBuilder::Copy(before, text.data());
+  if (symbolFirst) {
+    at = TextBuilder::Copy(symbol, at);
+    if (spaced) *at++ = ' ';
   }
-  PutPlain(out, digits, rounded, decimals, rs, grouped);
-  if (rs.currencyPosition == CurrencyPosition::After) out.Put(rs.currencySymbol);
-  if (rs.currencyPosition == CurrencyPosition::AfterWithSpace) {
-    out.Put(' ');
-    out.Put(rs.currencySymbol);
+  at = plain.Write(digits, at);
+  if (!symbolFirst) {
+    if (spaced) *at++ = ' ';
+    at = TextBuilder::Copy(symbol, at);
   }
-  if (negative && rs.negativeCurrency == NegativeCurrency::Parentheses) out.Put(')');
-  if (negative && rs.negativeCurrency == NegativeCurrency::MinusAfter) out.Put('-');
-  return out.Take();
+  TextBuilder::Copy(after, at);
+  return text;
 }
 
 bool IsDigit(char c) {
