@@ -1,19 +1,97 @@
-// What the user waits for in the real window (offscreen): the main window's
-// creation, and a long schedule shown in the amortization grid, first paint
-// included.
+// What the user waits for in the real window (offscreen), each next to an
+// anchor timed in the same iteration: the main window's creation; a Tab out
+// of a Loan Spread field to the rebuilt and repainted table, against one paint
+// of a bare QTableView of the same 96 cells; Calculate on Loan Amortizations
+// to the schedule shown, against a bare QTableView over a model filled with
+// the same schedule.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QWidget>
+#include <vector>
 
 #include "app/program.h"
 #include "bare_page.h"
 #include "calculators/amortization_page.h"
+#include "calculators/loan_spread_page.h"
+#include "finance/mortgage.h"
+#include "paired.h"
+#include "plain_format.h"
 #include "qt/form_renderer.h"
 
 namespace plenivar {
 namespace {
+
+// Until every posted change and the paints it asks for are done.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void PressKey(int key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct ShownProgram {
+  ShownProgram() : app(services, "/opt/plenivar/plenivar"), program(app) {
+    program.Start();
+    window = std::make_unique<qt::FormRenderer>(program.MainWindow());
+    window->Show();
+    Activate();
+  }
+  // The window the keys go to (again, after an anchor's window was shown).
+  void Activate() {
+    window->Window()->activateWindow();
+    QApplication::setActiveWindow(window->Window());
+    Settle();
+  }
+  TfrmMain& main() { return program.MainWindow(); }
+  template <class W>
+  W* Find(const char* name) {
+    return window->Window()->findChild<W*>(QString::fromLatin1(name));
+  }
+  bench::QuietServices services;
+  ui::Application app;
+  Program program;
+  std::unique_ptr<qt::FormRenderer> window;
+};
+
+// A bare top-level table laid out as `like`: its size, font, column widths
+// and row height, so that it shows the same cells.
+void ShowBare(QTableView& view, QAbstractItemModel& model, QTableView& like) {
+  view.setModel(&model);
+  view.setFont(like.font());
+  view.resize(like.size());
+  view.horizontalHeader()->hide();
+  view.verticalHeader()->hide();
+  view.verticalHeader()->setMinimumSectionSize(1);
+  view.verticalHeader()->setDefaultSectionSize(like.verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < model.columnCount(); ++c) view.setColumnWidth(c, like.columnWidth(c));
+  view.show();
+  Settle();
+}
 
 void BM_MainWindowCreation(benchmark::State& state) {
   for (auto _ : state) {
@@ -29,32 +107,134 @@ void BM_MainWindowCreation(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowCreation)->Unit(benchmark::kMillisecond);
 
-void BM_AmortizationShownInWindow(benchmark::State& state) {
-  bench::QuietServices services;
-  ui::Application app(services, "/opt/plenivar/plenivar");
-  Program program(app);
-  program.Start();
-  TfrmMain& main = program.MainWindow();
-  qt::FormRenderer window(main);
-  window.Show();
-  main.gotoChosenCalculator(*main.Find("btnAmort"));
-  QApplication::processEvents();
-  AmortizationPage& page = main.Amortization();
-  auto* grid = window.Window()->findChild<QTableView*>(QStringLiteral("grdAmortization"));
-  page.edtNumPmts().SetAsInteger(state.range(0));
-  page.edtIRate().SetAsFloat(state.range(0) > 1000 ? 0.5 : 8.75);
+void BM_LoanSpreadTabToRepaintedTable(benchmark::State& state) {
+  ShownProgram shown;
+  TfrmMain& main = shown.main();
+  main.gotoChosenCalculator(*main.Find("btnLSC"));
+  Settle();
+  LoanSpreadPage& page = main.LoanSpread();
+  auto* grid = shown.Find<QTableView>("grdLS");
+
+  QStandardItemModel cells(page.grdLS().RowCount(), page.grdLS().ColCount());
+  for (int r = 0; r < cells.rowCount(); ++r)
+    for (int c = 0; c < cells.columnCount(); ++c)
+      cells.setItem(r, c, new QStandardItem(QString::fromStdString(page.grdLS().Cell(c, r))));
+  QTableView bare;
+  ShowBare(bare, cells, *grid);
+  shown.Activate();
+
+  PaintCounter paints(grid->viewport());
+  std::vector<double> paintCounts;  // of the grid in each timed change
+  bench::Paired paired(state);
   bool other = false;
   for (auto _ : state) {
-    page.edtMortAmt().SetAsFloat(other ? 100001 : 100000);
+    // The field has the focus and a new amount, as the user's typing leaves it.
+    main.SetFocus(page.edtLoan());
+    Settle();
+    if (!QApplication::focusWidget()) {
+      state.SkipWithError("no field has the focus");
+      break;
+    }
+    page.edtLoan().SetAsFloat(other ? 120000 : 100000);
     other = !other;
-    page.CalcAmortization(page.btnCalculate());
-    QApplication::processEvents();
-    grid->viewport()->repaint();
+    Settle();
+    paints.paints = 0;
+    paired.Time(
+        [&] {
+          PressKey(Qt::Key_Tab);
+          Settle();
+        },
+        [&] { bare.viewport()->repaint(); });
+    paintCounts.push_back(paints.paints);
   }
-  if (grid->model()->rowCount() != state.range(0) + 1)
-    state.SkipWithError("rows missing from the view");
+  paired.Report(1e-3, "ms");
+  state.counters["paints"] = bench::Median(paintCounts);
 }
-BENCHMARK(BM_AmortizationShownInWindow)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoanSpreadTabToRepaintedTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The anchor's model: the schedule's texts in one flat list, swapped in by a reset.
+class ScheduleModel : public QAbstractTableModel {
+ public:
+  static constexpr int kColumns = 7;
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(cells_.size() / kColumns);
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    return cells_[static_cast<std::size_t>(index.row()) * kColumns + index.column()];
+  }
+  void Fill(const TMortgage& mortgage) {
+    const ui::RegionalSettings& rs = ui::CurrentRegionalSettings();
+    auto money = [&rs](double amount) {
+      return QString::fromStdString(bench::PlainCurrency(amount, rs));
+    };
+    beginResetModel();
+    cells_.clear();
+    for (const TPayment& p : mortgage.Payments) {
+      cells_.push_back(QString::number(p.Number));
+      for (double amount : {p.Principal, p.Interest, p.PrincipalToDate, p.InterestToDate,
+                            p.ExtraPrincipal, p.Balance})
+        cells_.push_back(money(amount));
+    }
+    endResetModel();
+  }
+
+ private:
+  std::vector<QString> cells_;
+};
+
+void BM_AmortizationCalculateToShownGrid(benchmark::State& state) {
+  const auto payments = static_cast<std::int32_t>(state.range(0));
+  const double rate = payments > 1000 ? 0.5 : 8.75;
+  ShownProgram shown;
+  TfrmMain& main = shown.main();
+  main.gotoChosenCalculator(*main.Find("btnAmort"));
+  Settle();
+  AmortizationPage& page = main.Amortization();
+  auto* grid = shown.Find<QTableView>("grdAmortization");
+  page.edtNumPmts().SetAsInteger(payments);
+  page.edtIRate().SetAsFloat(rate);
+
+  ScheduleModel schedule;
+  TMortgage mortgage;
+  QTableView bare;
+  ShowBare(bare, schedule, *grid);
+  shown.Activate();
+
+  PaintCounter paints(grid->viewport());
+  std::vector<double> paintCounts;  // of the grid in each timed change
+  bench::Paired paired(state);
+  bool other = false;
+
+  for (auto _ : state) {
+    const double amount = other ? 100001 : 100000;
+    other = !other;
+    page.edtMortAmt().SetAsFloat(amount);
+    paints.paints = 0;
+    paired.Time(
+        [&] {
+          page.CalcAmortization(page.btnCalculate());
+          Settle();
+        },
+        [&] {
+          mortgage.Initialize(payments, amount, rate / 100, 12);
+          schedule.Fill(mortgage);
+          Settle();
+        });
+    paintCounts.push_back(paints.paints);
+  }
+  if (grid->model()->rowCount() != payments + 1) state.SkipWithError("rows missing from the view");
+  paired.Report(1e-3, "ms");
+  state.counters["paints"] = bench::Median(paintCounts);
+}
+BENCHMARK(BM_AmortizationCalculateToShownGrid)
+    ->Arg(360)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plenivar
