@@ -176,6 +176,7 @@ class FormRenderer : public QObject, public ui::FormObserver {
   bool shown_ = false;
   bool tabOrderPending_ = false;
   bool focusSyncPending_ = false;
+  bool everExposed_ = false;
 };
 
 }  // namespace plenivar::qt

@@ -280,8 +280,10 @@ void FormRenderer::PaintWindowNow() {
   if (!window_ || !window_->isVisible()) return;
   // A window just shown is drawn once the window system has mapped it: wait
   // for that (for a moment at most), so that it is on screen before the
-  // caller goes on with its work.
-  if (QWindow* handle = window_->windowHandle(); handle && !handle->isExposed()) {
+  // caller goes on with its work. A window seen before (now minimised, say)
+  // is not waited for.
+  QWindow* handle = window_->windowHandle();
+  if (handle && !handle->isExposed() && !everExposed_) {
     QPointer<QWidget> window = window_;
     bool waited = false;
     QTimer limit;
@@ -293,6 +295,7 @@ void FormRenderer::PaintWindowNow() {
                                       QEventLoop::WaitForMoreEvents);
     if (!window) return;
   }
+  if (handle && handle->isExposed()) everExposed_ = true;
   window_->repaint();
 }
 
