@@ -104,7 +104,7 @@ void GridModel::Refresh() {
 }
 
 void GridModel::SignalHeadings() {
-  if (!headingsInHeader_ || rows_ < 1) return;
+  if (!headingsInHeader_ || rows_ < 1 || grid_.RowCount() < 1) return;
   headings_.resize(cols_);
   int first = cols_;
   int last = -1;
@@ -120,7 +120,7 @@ void GridModel::SignalHeadings() {
 
 void GridModel::TakeHeadings() {
   headings_.clear();
-  if (!headingsInHeader_ || rows_ < 1) return;
+  if (!headingsInHeader_ || rows_ < 1 || grid_.RowCount() < 1) return;
   for (int c = 0; c < cols_ && c < grid_.ColCount(); ++c) headings_.push_back(grid_.Cell(c, 0));
 }
 
