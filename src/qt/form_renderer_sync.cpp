@@ -163,7 +163,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
     case ui::Property::Color:
     case ui::Property::FontColor:
       ApplyColors(*widget, control);
-      if (auto* grid = qobject_cast<GridView*>(widget)) grid->Model().Refresh();
+      if (auto* grid = qobject_cast<GridView*>(widget)) grid->Model().ScheduleRefresh();
       break;
     case ui::Property::Font:
       (isForm ? window_.data() : widget)->setFont(KitFont(control.GetFont()));
@@ -223,7 +223,7 @@ void FormRenderer::Sync(ui::Control& control, ui::Property property) {
       if (auto* preview = qobject_cast<PagePreviewView*>(widget)) preview->ApplyLayout();
       break;
     case ui::Property::Selection:
-      if (auto* grid = qobject_cast<GridView*>(widget)) grid->Model().Refresh();
+      if (auto* grid = qobject_cast<GridView*>(widget)) grid->Model().ScheduleRefresh();
       break;
     case ui::Property::ActivePage:
       if (control.Kind() == ui::ControlKind::Notebook) {

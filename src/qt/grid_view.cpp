@@ -1,6 +1,7 @@
 #include "qt/grid_view.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "qt/palette_colors.h"
@@ -175,17 +176,41 @@ GridView::GridView(ui::StringGrid& grid, QWidget* parent)
 
 void GridView::ApplyLayout() {
   model_->ResetIfResized();
-  verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
-  for (int c = 0; c < grid_.ColCount(); ++c) setColumnWidth(c, grid_.ColWidth(c));
+  // Only what differs is set, and the view learns of new section sizes here
+  // rather than from the headers' signals, on which it would repaint the
+  // sections once more after the paint already due.
+  bool resized = false;
+  {
+    QSignalBlocker rows(verticalHeader());
+    QSignalBlocker columns(horizontalHeader());
+    if (verticalHeader()->defaultSectionSize() != grid_.DefaultRowHeight()) {
+      verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
+      resized = true;
+    }
+    for (int c = 0; c < grid_.ColCount(); ++c)
+      if (columnWidth(c) != grid_.ColWidth(c)) {
+        setColumnWidth(c, grid_.ColWidth(c));
+        resized = true;
+      }
+    // A long list with one heading row keeps its headings in view while it scrolls.
+    const bool frozenHeadings =
+        grid_.FixedRows() == 1 && grid_.FixedCols() == 0 && grid_.RowCount() > 1;
+    if (isRowHidden(0) != frozenHeadings) {
+      setRowHidden(0, frozenHeadings);
+      resized = true;
+    }
+    model_->SetHeadingsInHeader(frozenHeadings);
+    if (horizontalHeader()->isHidden() == frozenHeadings)
+      horizontalHeader()->setVisible(frozenHeadings);
+  }
   horizontalHeader()->setStretchLastSection(grid_.StretchLastColumn());
-  // A long list with one heading row keeps its headings in view while it scrolls.
-  const bool frozenHeadings =
-      grid_.FixedRows() == 1 && grid_.FixedCols() == 0 && grid_.RowCount() > 1;
-  model_->SetHeadingsInHeader(frozenHeadings);
-  horizontalHeader()->setVisible(frozenHeadings);
   horizontalHeader()->setSectionsClickable(false);
-  horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());
-  setRowHidden(0, frozenHeadings);
+  if (horizontalHeader()->height() != grid_.DefaultRowHeight())
+    horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());
+  if (resized) {
+    updateGeometries();
+    viewport()->update();
+  }
   // Laid out now, not after the first paint: a second paint otherwise.
   executeDelayedItemsLayout();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "support/paint_counter.h"
 #include "test_window.h"
 
 namespace plenivar::testing {
@@ -58,32 +59,11 @@ TEST_F(GridView, CellChangesReachTheViewOnceATurn) {
   EXPECT_EQ(Data(1, 50).toString(), "changed");
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
-// Lets every pending signal and paint through.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QTest::qWait(5);
-  }
-}
-
 TEST_F(GridView, EveryChangeIsPaintedOnceAndTheHeadingsOnlyWhenTheyChange) {
   // A long list with one heading row: its headings stand in the view's header.
   grdSchedule->SetFixedCols(0);
   grdSchedule->SetRowCount(400);
-  Settle();
+  SettlePaints();
   QHeaderView* header = view->horizontalHeader();
   ASSERT_TRUE(header->isVisible());
   PaintCounter cells(view->viewport());
@@ -126,7 +106,7 @@ TEST_F(GridView, EveryChangeIsPaintedOnceAndTheHeadingsOnlyWhenTheyChange) {
     reset.clear();
     headerChanged.clear();
     c.apply();
-    Settle();
+    SettlePaints();
     EXPECT_EQ(cells.paints, 1) << c.change;
     EXPECT_EQ(changed.count() + reset.count(), 1) << c.change << ": one signal for the cells";
     EXPECT_EQ(headings.paints, c.headings ? 1 : 0) << c.change;

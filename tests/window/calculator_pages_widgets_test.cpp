@@ -8,9 +8,11 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <functional>
 
 #include "qt/report_painter.h"
 #include "reports/report_forms.h"
+#include "support/paint_counter.h"
 #include "window_fixture.h"
 
 namespace plenivar::testing {
@@ -91,6 +93,52 @@ TEST_F(PagesTest, LoanSpreadModesThroughTheRadioGroup) {
   EXPECT_NE(Background(grid, 1, 1), yellow);
   EXPECT_TRUE(Widget<QLineEdit>("edtInterest")->isReadOnly());
   Screenshot("loan_spread_page.png");
+}
+
+TEST_F(PagesTest, EveryRebuildOfTheLoanSpreadIsPaintedOnce) {
+  ClickWidget("btnLSC");
+  Type("edtLoan", "100000");
+  Type("edtInterest", "8.75");
+  Type("edtTerm", "360");
+  auto* spread = Widget<QTableView>("grdLS");
+  ASSERT_NE(spread, nullptr);
+  PaintCounter spreadPaints(spread->viewport());
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"a new loan amount, left by Tab", [&] { Type("edtLoan", "120000"); }},
+      {"a new rate, left by Tab", [&] { Type("edtInterest", "7.5"); }},
+      {"another table chosen",
+       [&] {
+         auto* rates = Widget<QRadioButton>("rgCalculate_2");
+         ASSERT_NE(rates, nullptr);
+         QTest::mouseClick(rates, Qt::LeftButton, {}, QPoint(6, rates->height() / 2));
+       }},
+  };
+  for (const Step& step : steps) {
+    SettlePaints();
+    spreadPaints.paints = 0;
+    step.act();
+    SettlePaints();
+    EXPECT_EQ(spreadPaints.paints, 1) << step.what;
+  }
+}
+
+TEST_F(PagesTest, EveryScheduleIsPaintedOnce) {
+  ClickWidget("btnAmort");
+  auto* schedule = Widget<QTableView>("grdAmortization");
+  ASSERT_NE(schedule, nullptr);
+  PaintCounter schedulePaints(schedule->viewport());
+  for (const char* amount : {"100000", "150000"}) {
+    Type("edtMortAmt", amount);
+    SettlePaints();
+    schedulePaints.paints = 0;
+    ClickWidget("btnCalculate");
+    SettlePaints();
+    EXPECT_EQ(schedulePaints.paints, 1) << "Calculate for " << amount;
+  }
 }
 
 }  // namespace
