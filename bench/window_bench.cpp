@@ -23,9 +23,12 @@
 #include "paired.h"
 #include "plain_format.h"
 #include "qt/form_renderer.h"
+#include "support/paint_counter.h"
 
 namespace plenivar {
 namespace {
+
+using testing::PaintCounter;
 
 // Until every posted change and the paints it asks for are done.
 void Settle() {
@@ -40,19 +43,6 @@ void PressKey(int key) {
   QApplication::sendEvent(target, &press);
   QApplication::sendEvent(QApplication::focusWidget(), &release);
 }
-
-// Counts the paints a widget gets.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 struct ShownProgram {
   ShownProgram() : app(services, "/opt/plenivar/plenivar"), program(app) {
