@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "paired.h"
 
@@ -52,13 +53,27 @@ Start StartProbe(const char* mode) {
   return {std::chrono::duration<double>(end - begin).count(), std::stod(report)};
 }
 
+// A fresh folder under the system's temporary one, removed when the benchmark ends.
+class PrivateHome {
+ public:
+  PrivateHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plenivar-startup-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+  }
+  ~PrivateHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 void UsePrivateFolders() {
-  static const std::filesystem::path home = [] {
-    char pattern[] = "/tmp/plenivar-startup-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) throw std::runtime_error("no temporary folder");
-    return std::filesystem::path(made);
-  }();
+  static const PrivateHome privateHome;
+  const std::filesystem::path& home = privateHome.Path();
   for (const char* name : {"config", "data", "runtime"})
     std::filesystem::create_directories(home / name);
   std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
