@@ -52,8 +52,9 @@ struct Rounded {
 constexpr int kShortestCutDigits = 15;
 
 // |value| rounded half away from zero to `count` (>= 1) significant digits
-// from its exact decimal expansion, trailing zeros kept.
-Rounded RoundMagnitudeExactly(double magnitude, int count, char* out);
+// from its exact decimal expansion, trailing zeros kept. Rarely needed, so
+// kept out of line: its large buffers stay off the common path.
+[[gnu::cold, gnu::noinline]] Rounded RoundMagnitudeExactly(double magnitude, int count, char* out);
 
 void RoundUp(char* digits, int keep, int& exponent) {
   int i = keep - 1;
