@@ -303,27 +303,28 @@ void RefinancingPage::btnClearClosingCostsClick(ui::Component&) {
 
 void RefinancingPage::ResetRC(ui::Component&) {
   const bool samples = state_.ValueSet != 0;
-  auto set = [samples](ui::PictureField* field, double sample) {
-    field->SetAsFloat(samples ? sample : 0.0);
-  };
-  set(edtOldLoan_, 100000);
-  set(edtOldTerm_, 360);
-  set(edtOldInterestRate_, 8.75);
-  set(edtOldPaymentsMade_, 0);
-  set(edtOldPaymentsRemaining_, 360);
-  set(edtOldPayment_, 786.7);
-  set(edtNewLoan_, 100000);
-  set(edtNewTerm_, 240);
-  set(edtNewInterestRate_, 7.25);
-  set(edtRefiClosingCosts_, 0);
-  set(edtMonthsUntilSell_, 240);
-  set(edtNewPayment_, 790.38);
-  set(edtPaymentSaved_, -3.68);
-  set(edtTotalPaymentSaved_, -882.14);
-  set(edtOldEquity_, 37228.05);
-  set(edtNewEquity_, 100000);
-  set(edtEquitySavings_, 62771.95);
-  set(edtTotalSaved_, 61889.81);
+  SetValueSet(
+      {
+          {edtOldLoan_, 100000},
+          {edtOldTerm_, 360},
+          {edtOldInterestRate_, 8.75},
+          {edtOldPaymentsMade_, 0},
+          {edtOldPaymentsRemaining_, 360},
+          {edtOldPayment_, 786.7},
+          {edtNewLoan_, 100000},
+          {edtNewTerm_, 240},
+          {edtNewInterestRate_, 7.25},
+          {edtRefiClosingCosts_, 0},
+          {edtMonthsUntilSell_, 240},
+          {edtNewPayment_, 790.38},
+          {edtPaymentSaved_, -3.68},
+          {edtTotalPaymentSaved_, -882.14},
+          {edtOldEquity_, 37228.05},
+          {edtNewEquity_, 100000},
+          {edtEquitySavings_, 62771.95},
+          {edtTotalSaved_, 61889.81},
+      },
+      samples);
   FocusIfShowing(*edtOldLoan_);
 }
 
