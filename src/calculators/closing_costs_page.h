@@ -51,7 +51,9 @@ class ClosingCostsPage : public CalculatorPage {
   void LockComputedFields(ui::Component& sender);
   // the zero or the sample values of every field in ValueFields().
   void SetValues(bool samples);
-  // The fields the reset sets and a document stores, in their order.
+  // The inputs, then the results, in tab order.
+  std::vector<ui::PictureField*> InputsAndResults() const;
+  // The fields the reset sets and a document stores: those, then the panels' fields.
   std::vector<ui::PictureField*> ValueFields() const;
 
   // The lock buttons (none of them runs CalcECC itself).
