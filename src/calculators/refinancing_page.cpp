@@ -184,6 +184,7 @@ void RefinancingPage::BuildFeePanel() {
     f.SetTabOrder(order++);
     f.OnExit = [this](ui::Component& s) { CalcClosingCosts(s); };
     *item.field = &f;
+    feeItems_.push_back(&f);
     top += kItemPitch;
   }
 
@@ -270,11 +271,7 @@ void RefinancingPage::CalcRefi(ui::Component& sender) {
 
 void RefinancingPage::CalcClosingCosts(ui::Component& sender) {
   double sum = 0;
-  for (ui::PictureField* item :
-       {edtDiscountPoints_, edtOriginationPoints_, edtCreditCheck_, edtAttyFeeY_, edtAttyFeeL_,
-        edtTitleSearchFee_, edtTitleInsuranceFee_, edtAppraisalFee_, edtInspections_, edtLocalFees_,
-        edtOtherFees_, edtPrepaymentPenalty_})
-    sum = fp::Check(sum + item->AsFloat());
+  for (ui::PictureField* item : feeItems_) sum = fp::Check(sum + item->AsFloat());
   edtClosingFees_->SetAsFloat(sum);
   edtRefiClosingCosts_->SetAsFloat(sum);
   if (&sender == edtPrepaymentPenalty_) FocusIfShowing(*btnCloseClosingCosts_);
@@ -293,11 +290,8 @@ void RefinancingPage::btnCloseClosingCostsClick(ui::Component& sender) {
 }
 
 void RefinancingPage::btnClearClosingCostsClick(ui::Component&) {
-  for (ui::PictureField* f :
-       {edtDiscountPoints_, edtOriginationPoints_, edtCreditCheck_, edtAttyFeeY_, edtAttyFeeL_,
-        edtTitleSearchFee_, edtTitleInsuranceFee_, edtAppraisalFee_, edtInspections_, edtLocalFees_,
-        edtOtherFees_, edtPrepaymentPenalty_, edtClosingFees_})
-    f->SetAsFloat(0);
+  for (ui::PictureField* item : feeItems_) item->SetAsFloat(0);
+  edtClosingFees_->SetAsFloat(0);
   FocusIfShowing(*edtDiscountPoints_);
 }
 
