@@ -197,23 +197,19 @@ void BiweeklyPage::ResetBW(ui::Component&, bool samples) {
 }
 
 void BiweeklyPage::ApplyValueSet(bool samples) {
-  struct Value {
-    ui::PictureField* field;
-    double sample;
-  };
-  const Value values[] = {{edtMortgageAmount_, 100000},
-                          {edtMortgageInterest_, 8.75},
-                          {edtMortgagePeriods_, 360},
-                          {edtMortgagePayments_, 786.7},
-                          {edtMortgageTotalPaid_, 283212},
-                          {edtMortgageCostOfLoan_, 183212},
-                          {edtMortgageHalfPayments_, 393.35},
-                          {edtMortgageHalfTotalPaid_, 226540.72},
-                          {edtMortgageHalfCostOfLoan_, 126540.72},
-                          {edtTimeSavedMonths_, 94.19},
-                          {edtTimeSavedYears_, 7.85},
-                          {edtInterestSaved_, 56671.28}};
-  for (const Value& value : values) value.field->SetAsFloat(samples ? value.sample : 0);
+  SetValueSet({{edtMortgageAmount_, 100000},
+               {edtMortgageInterest_, 8.75},
+               {edtMortgagePeriods_, 360},
+               {edtMortgagePayments_, 786.7},
+               {edtMortgageTotalPaid_, 283212},
+               {edtMortgageCostOfLoan_, 183212},
+               {edtMortgageHalfPayments_, 393.35},
+               {edtMortgageHalfTotalPaid_, 226540.72},
+               {edtMortgageHalfCostOfLoan_, 126540.72},
+               {edtTimeSavedMonths_, 94.19},
+               {edtTimeSavedYears_, 7.85},
+               {edtInterestSaved_, 56671.28}},
+              samples);
 }
 
 }  // namespace plenivar

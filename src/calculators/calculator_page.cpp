@@ -45,4 +45,8 @@ ui::Button& CalculatorPage::AddButton(ui::Control* parent, const std::string& na
   return button;
 }
 
+void CalculatorPage::SetValueSet(std::initializer_list<Sample> samples, bool useSamples) {
+  for (const Sample& sample : samples) sample.field->SetAsFloat(useSamples ? sample.value : 0.0);
+}
+
 }  // namespace plenivar

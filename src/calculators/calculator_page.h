@@ -1,6 +1,7 @@
 #pragma once
 // The base of the ten calculator pages. A page builds its controls on the
 // notebook page it is given, owns its handlers and its two value sets.
+#include <initializer_list>
 #include <string>
 
 #include "calculators/calculator_state.h"
@@ -54,6 +55,13 @@ class CalculatorPage {
                       ui::Rect bounds);
   ui::Button& AddButton(ui::Control* parent, const std::string& name, const std::string& caption,
                         ui::Rect bounds);
+  // A field and its value in the sample set.
+  struct Sample {
+    ui::PictureField* field;
+    double value;
+  };
+  // Each field to its sample value, or to 0 for the zero set.
+  static void SetValueSet(std::initializer_list<Sample> samples, bool useSamples);
 
   PageHost& host_;
   CalculatorState& state_;

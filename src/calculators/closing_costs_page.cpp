@@ -47,34 +47,9 @@ ClosingCostsPage::ClosingCostsPage(ui::Page& page, PageHost& host, CalculatorSta
   // Tab order: the inputs in table order, then whichever of price, down
   // payment and loan amount is typed (the computed look takes the others out).
   int order = 0;
-  for (ui::Control* control : std::initializer_list<ui::Control*>{edtECCIncome_,
-                                                                  edtECCDebt_,
-                                                                  edtEccInterest_,
-                                                                  edtEccOriginationPoints_,
-                                                                  edtEccDiscountPoints_,
-                                                                  edtEccTerm_,
-                                                                  edtEccDownPaymentPercent_,
-                                                                  edtECCTax_,
-                                                                  edtECCInsurance_,
-                                                                  edtECCAssociationFee_,
-                                                                  edtEccHousingRatio_,
-                                                                  edtEccDebtRatio_,
-                                                                  edtEccCPurchasePrice_,
-                                                                  edtEccCDownPayment_,
-                                                                  edtEccCLoanAmount_,
-                                                                  edtEccCPandI_,
-                                                                  edtEccCMonthlyTax_,
-                                                                  edtEccCMonthlyInsurance_,
-                                                                  edtEccCpmi_,
-                                                                  edtEccCMonthlyPayment_,
-                                                                  edtEccCClosingCosts_,
-                                                                  edtEccCEscrows_,
-                                                                  edtEccCHousingRatio_,
-                                                                  edtEccCDebtRatio_,
-                                                                  edtEccCCashRequiredToClose_,
-                                                                  edtHiddenOriginationPoints_,
-                                                                  edtHiddenDiscountPoints_})
-    control->SetTabOrder(order++);
+  for (ui::PictureField* field : InputsAndResults()) field->SetTabOrder(order++);
+  for (ui::PictureField* field : {edtHiddenOriginationPoints_, edtHiddenDiscountPoints_})
+    field->SetTabOrder(order++);
   pnlClosing_->SetTabOrder(order++);
   pnlEscrow_->SetTabOrder(order++);
 
@@ -258,7 +233,7 @@ ui::Button& ClosingCostsPage::AddLockButton(ui::Control* parent, const char* nam
   return button;
 }
 
-std::vector<ui::PictureField*> ClosingCostsPage::ValueFields() const {
+std::vector<ui::PictureField*> ClosingCostsPage::InputsAndResults() const {
   return {edtECCIncome_,
           edtECCDebt_,
           edtEccInterest_,
@@ -279,32 +254,22 @@ std::vector<ui::PictureField*> ClosingCostsPage::ValueFields() const {
           edtEccCMonthlyInsurance_,
           edtEccCpmi_,
           edtEccCMonthlyPayment_,
-          edtEccCEscrows_,
           edtEccCClosingCosts_,
-          edtEccCCashRequiredToClose_,
+          edtEccCEscrows_,
           edtEccCHousingRatio_,
           edtEccCDebtRatio_,
-          edtLOF_,
-          edtAF_,
-          edtCR_,
-          edtTSF_,
-          edtLPF_,
-          edtSTT_,
-          edtTS_,
-          edtTIF_,
-          edtRF_,
-          edtOF_,
-          edtII_,
-          edtPMII_,
-          edtHOIP_,
-          edtHOII_,
-          edtPTI_,
-          edtIIDays_,
-          edtPMIPercent_,
-          edtPMIIMonths_,
-          edtHOIPMonths_,
-          edtHOIIMonths_,
-          edtPTIMonths_};
+          edtEccCCashRequiredToClose_};
+}
+
+std::vector<ui::PictureField*> ClosingCostsPage::ValueFields() const {
+  std::vector<ui::PictureField*> fields = InputsAndResults();
+  fields.insert(
+      fields.end(),
+      {edtLOF_,        edtAF_,         edtCR_,       edtTSF_,    edtLPF_,        edtSTT_,
+       edtTS_,         edtTIF_,        edtRF_,       edtOF_,     edtII_,         edtPMII_,
+       edtHOIP_,       edtHOII_,       edtPTI_,      edtIIDays_, edtPMIPercent_, edtPMIIMonths_,
+       edtHOIPMonths_, edtHOIIMonths_, edtPTIMonths_});
+  return fields;
 }
 
 void ClosingCostsPage::SetValues(bool samples) {

@@ -12,10 +12,12 @@
 // closing_costs_locks.cpp the lock buttons, closing_costs_panels.cpp the two
 // panels.
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "calculators/calculator_page.h"
+#include "calculators/ini_keys.h"
 #include "platform/choice_controls.h"
 
 namespace plenivar {
@@ -51,7 +53,9 @@ class ClosingCostsPage : public CalculatorPage {
   void LockComputedFields(ui::Component& sender);
   // the zero or the sample values of every field in ValueFields().
   void SetValues(bool samples);
-  // The fields the reset sets and a document stores, in their order.
+  // The inputs, then the results, in tab order.
+  std::vector<ui::PictureField*> InputsAndResults() const;
+  // The fields the reset sets and a document stores: those, then the panels' fields.
   std::vector<ui::PictureField*> ValueFields() const;
 
   // The lock buttons (none of them runs CalcECC itself).
@@ -169,6 +173,9 @@ class ClosingCostsPage : public CalculatorPage {
   ui::Panel& AddPanel(const char* name, const char* title);
   // Hides an open panel; meanwhile its OK button's exit knows it is closing.
   void HidePanel(ui::Panel& panel);
+  // The panel's fields become the cached defaults and go to PLVR.INI; a
+  // failed write is handed back, to be raised once the panel is closed.
+  std::exception_ptr SavePanelKeys(ini::KeyOwner panel);
   ui::Button& AddLockButton(ui::Control* parent, const char* name, const char* hint,
                             const char* picture, ui::Rect bounds, bool visible);
   void DisableIncomeAndDebt(bool dropTabStops);

@@ -208,15 +208,7 @@ void ClosingCostsPage::btnClosePnlClosingClick(ui::Component&) {
   const double total = ClosingCostsTotal();
   // A save that fails still closes the panel: OK is its only way out, and a
   // panel that cannot close would cover the inputs for the rest of the run.
-  std::exception_ptr failure;
-  try {
-    ini::TakeOwnedKeys(ini::KeyOwner::FeePanel, Form(), state_);
-    ui::IniFile file(IniPath());
-    ini::WriteOwnedKeys(ini::KeyOwner::FeePanel, file, state_, ui::CurrentRegionalSettings());
-    file.Flush();
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const std::exception_ptr failure = SavePanelKeys(ini::KeyOwner::FeePanel);
   edtEccCClosingCosts_->SetAsFloat(total);
   btnCalcClosing_->SetEnabled(true);
   btnCalcEscrows_->SetEnabled(true);
@@ -236,20 +228,24 @@ void ClosingCostsPage::btnClosePnlEscrowClick(ui::Component&) {
   const double total = EscrowsTotal();
   // As with the fees, a failed save still closes the panel; the counts stay
   // the defaults of this run all the same.
-  ini::TakeOwnedKeys(ini::KeyOwner::EscrowPanel, Form(), state_);
-  std::exception_ptr failure;
-  try {
-    ui::IniFile file(IniPath());
-    ini::WriteOwnedKeys(ini::KeyOwner::EscrowPanel, file, state_, ui::CurrentRegionalSettings());
-    file.Flush();
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const std::exception_ptr failure = SavePanelKeys(ini::KeyOwner::EscrowPanel);
   btnCalcClosing_->SetEnabled(true);
   btnCalcEscrows_->SetEnabled(true);
   HidePanel(*pnlEscrow_);
   edtEccCEscrows_->SetAsFloat(total);
   if (failure) std::rethrow_exception(failure);
+}
+
+std::exception_ptr ClosingCostsPage::SavePanelKeys(ini::KeyOwner panel) {
+  ini::TakeOwnedKeys(panel, Form(), state_);
+  try {
+    ui::IniFile file(IniPath());
+    ini::WriteOwnedKeys(panel, file, state_, ui::CurrentRegionalSettings());
+    file.Flush();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
 }
 
 void ClosingCostsPage::HidePanel(ui::Panel& panel) {

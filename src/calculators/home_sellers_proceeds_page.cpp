@@ -173,24 +173,25 @@ void HomeSellersProceedsPage::Calculate() {
 }
 
 void HomeSellersProceedsPage::SetValues(bool samples) {
-  auto set = [samples](ui::PictureField* field, double sample) {
-    field->SetAsFloat(samples ? sample : 0.0);
-  };
-  set(edtHSPHouseSalesPrice_, 100000);
-  set(edtHSPFirstLoanBalance_, 0);
-  set(edtHSPSecondLoanBalance_, 0);
-  set(edtHSPOtherLoans_, 0);
-  set(edtHSPPropertyTaxes_, 580);
-  set(edtHSPTransferTaxPercent_, 2);
+  SetValueSet(
+      {
+          {edtHSPHouseSalesPrice_, 100000},
+          {edtHSPFirstLoanBalance_, 0},
+          {edtHSPSecondLoanBalance_, 0},
+          {edtHSPOtherLoans_, 0},
+          {edtHSPPropertyTaxes_, 580},
+          {edtHSPTransferTaxPercent_, 2},
+          {edtHSPPrepaymentPenalty_, 0},
+          {edtHSPSalesCommission_, 5000},
+          {edtHSPOtherSalesCommission_, 0},
+          {edtHSPOtherFees_, 750},
+          {edtHSPPropertyTaxesPaid_, 338.33},
+          {edtHSPTransferTaxesPaid_, 2000},
+          {edtHSPCosts_, 8088.33},
+          {edtHSPNetGain_, 91911.67},
+      },
+      samples);
   cbHSPClosingMonth_->SetText(samples ? "July" : "January");
-  set(edtHSPPrepaymentPenalty_, 0);
-  set(edtHSPSalesCommission_, 5000);
-  set(edtHSPOtherSalesCommission_, 0);
-  set(edtHSPOtherFees_, 750);
-  set(edtHSPPropertyTaxesPaid_, 338.33);
-  set(edtHSPTransferTaxesPaid_, 2000);
-  set(edtHSPCosts_, 8088.33);
-  set(edtHSPNetGain_, 91911.67);
 }
 
 void HomeSellersProceedsPage::ResetHSP(ui::Component&) {

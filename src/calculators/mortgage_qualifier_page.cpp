@@ -239,31 +239,38 @@ void MortgageQualifierPage::edtMQir1Change(ui::Component&) {
 }
 
 void MortgageQualifierPage::SetValues(bool samples, bool includeCalculatedRatios) {
-  auto set = [samples](ui::PictureField* field, double sample) {
-    field->SetAsFloat(samples ? sample : 0.0);
-  };
-  set(edtIncome1_, 4000);
-  set(edtOIncome1_, 1000);
-  set(edtNotes1_, 50);
-  set(edtAuto1_, 450);
-  set(edtCards1_, 350);
-  for (ui::PictureField* field : {edtIncome2_, edtOIncome2_, edtNotes2_, edtAuto2_, edtCards2_})
-    set(field, 0);
-  set(edtMQDownPayment_, 20000);
-  set(edtHousingRatio_, 28);
-  if (includeCalculatedRatios) set(edtCalculatedHousingRatio_, 19);
-  set(edtDebtRatio_, 36);
-  if (includeCalculatedRatios) set(edtCalculatedDebtRatio_, 36);
+  SetValueSet(
+      {
+          {edtIncome1_, 4000},
+          {edtOIncome1_, 1000},
+          {edtNotes1_, 50},
+          {edtAuto1_, 450},
+          {edtCards1_, 350},
+          {edtIncome2_, 0},
+          {edtOIncome2_, 0},
+          {edtNotes2_, 0},
+          {edtAuto2_, 0},
+          {edtCards2_, 0},
+          {edtMQDownPayment_, 20000},
+          {edtHousingRatio_, 28},
+          {edtDebtRatio_, 36},
+      },
+      samples);
+  if (includeCalculatedRatios)
+    SetValueSet({{edtCalculatedHousingRatio_, 19}, {edtCalculatedDebtRatio_, 36}}, samples);
 
   constexpr double kRates[] = {7.5, 7.25, 7};
   constexpr int kTerms[] = {30, 20, 15};
   constexpr double kLoans[] = {135866.75, 120195.96, 105693.16};
   constexpr double kPrices[] = {155866.75, 140195.96, 125693.16};
-  for (int k = 0; k < 3; ++k) set(rows_[k].rate, kRates[k]);
-  for (int k = 0; k < 3; ++k) rows_[k].term->SetAsInteger(samples ? kTerms[k] : 0);
-  for (int k = 0; k < 3; ++k) set(rows_[k].payment, 950);
-  for (int k = 0; k < 3; ++k) set(rows_[k].loan, kLoans[k]);
-  for (int k = 0; k < 3; ++k) set(rows_[k].price, kPrices[k]);
+  for (int k = 0; k < 3; ++k) {
+    SetValueSet({{rows_[k].rate, kRates[k]},
+                 {rows_[k].payment, 950},
+                 {rows_[k].loan, kLoans[k]},
+                 {rows_[k].price, kPrices[k]}},
+                samples);
+    rows_[k].term->SetAsInteger(samples ? kTerms[k] : 0);
+  }
 }
 
 void MortgageQualifierPage::ResetMQ(ui::Component&) {

@@ -298,27 +298,23 @@ void PrepaymentPage::ResetPPC(ui::Component&, bool samples) {
 }
 
 void PrepaymentPage::ApplyValueSet(bool samples) {
-  struct Value {
-    ui::PictureField* field;
-    double sample;
-  };
-  const Value values[] = {{edtPPCAmountBorrowed_, 100000},
-                          {edtPPCInterest_, 8.75},
-                          {edtPPCTerm_, 360},
-                          {edtPPCPropertyTaxes_, 1200},
-                          {edtPPCInsurance_, 580},
-                          {edtPPCPMI_, 600},
-                          {edtPPCPayment_, 786.7},
-                          {edtPPCTotalPayment_, 985.03},
-                          {edtPPCTotalInterest_, 183212.97},
-                          {edtPPCTotalPrincipalAndInterest_, 283212.97},
-                          {edtPPCNewPayment_, 886.7},
-                          {edtPPCNewTotalPayment_, 1085.03},
-                          {edtPPCTotalInterestWithPrepayments_, 110882.68},
-                          {edtPPCTotalInterestAndPrincipalWithPrepayments_, 210882.68},
-                          {edtPPCNewTerm_, 238},
-                          {edtPPCSavings_, 72330.29}};
-  for (const Value& value : values) value.field->SetAsFloat(samples ? value.sample : 0);
+  SetValueSet({{edtPPCAmountBorrowed_, 100000},
+               {edtPPCInterest_, 8.75},
+               {edtPPCTerm_, 360},
+               {edtPPCPropertyTaxes_, 1200},
+               {edtPPCInsurance_, 580},
+               {edtPPCPMI_, 600},
+               {edtPPCPayment_, 786.7},
+               {edtPPCTotalPayment_, 985.03},
+               {edtPPCTotalInterest_, 183212.97},
+               {edtPPCTotalPrincipalAndInterest_, 283212.97},
+               {edtPPCNewPayment_, 886.7},
+               {edtPPCNewTotalPayment_, 1085.03},
+               {edtPPCTotalInterestWithPrepayments_, 110882.68},
+               {edtPPCTotalInterestAndPrincipalWithPrepayments_, 210882.68},
+               {edtPPCNewTerm_, 238},
+               {edtPPCSavings_, 72330.29}},
+              samples);
 }
 
 void PrepaymentPage::ShowExtraPaymentMessage(const std::string& text) {

@@ -280,20 +280,21 @@ void QuickCalculatorsPage::nbkQuickCalcTabClick(ui::Component&) {
 
 void QuickCalculatorsPage::ResetQC(ui::Component&) {
   const bool samples = state_.ValueSet != 0;
-  auto set = [samples](ui::PictureField* field, double sample) {
-    field->SetAsFloat(samples ? sample : 0.0);
-  };
-  set(edtLA_, 100000);
-  set(edtIR_, 8.75);
-  set(edtPMT_, 786.7);
-  set(edtN_, 360);
-  set(edtMPISalesPrice_, 125000);
-  set(edtMPIDownPaymentSum_, 25000);
-  set(edtMPIDownPaymentPercent_, 20);
-  set(edtMPILoanAmount_, 100000);
-  set(edtMPIInterestRate_, 8.75);
-  set(edtMPITermInMonths_, 360);
-  set(edtMPIPayment_, 786.7);
+  SetValueSet(
+      {
+          {edtLA_, 100000},
+          {edtIR_, 8.75},
+          {edtPMT_, 786.7},
+          {edtN_, 360},
+          {edtMPISalesPrice_, 125000},
+          {edtMPIDownPaymentSum_, 25000},
+          {edtMPIDownPaymentPercent_, 20},
+          {edtMPILoanAmount_, 100000},
+          {edtMPIInterestRate_, 8.75},
+          {edtMPITermInMonths_, 360},
+          {edtMPIPayment_, 786.7},
+      },
+      samples);
   // The solver's looks go back to entry fields; its choice stays, but Calculate
   // waits for a new one.
   ShowSolverFieldsAsEntries();

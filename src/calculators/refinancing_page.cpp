@@ -184,6 +184,7 @@ void RefinancingPage::BuildFeePanel() {
     f.SetTabOrder(order++);
     f.OnExit = [this](ui::Component& s) { CalcClosingCosts(s); };
     *item.field = &f;
+    feeItems_.push_back(&f);
     top += kItemPitch;
   }
 
@@ -270,11 +271,7 @@ void RefinancingPage::CalcRefi(ui::Component& sender) {
 
 void RefinancingPage::CalcClosingCosts(ui::Component& sender) {
   double sum = 0;
-  for (ui::PictureField* item :
-       {edtDiscountPoints_, edtOriginationPoints_, edtCreditCheck_, edtAttyFeeY_, edtAttyFeeL_,
-        edtTitleSearchFee_, edtTitleInsuranceFee_, edtAppraisalFee_, edtInspections_, edtLocalFees_,
-        edtOtherFees_, edtPrepaymentPenalty_})
-    sum = fp::Check(sum + item->AsFloat());
+  for (ui::PictureField* item : feeItems_) sum = fp::Check(sum + item->AsFloat());
   edtClosingFees_->SetAsFloat(sum);
   edtRefiClosingCosts_->SetAsFloat(sum);
   if (&sender == edtPrepaymentPenalty_) FocusIfShowing(*btnCloseClosingCosts_);
@@ -293,37 +290,35 @@ void RefinancingPage::btnCloseClosingCostsClick(ui::Component& sender) {
 }
 
 void RefinancingPage::btnClearClosingCostsClick(ui::Component&) {
-  for (ui::PictureField* f :
-       {edtDiscountPoints_, edtOriginationPoints_, edtCreditCheck_, edtAttyFeeY_, edtAttyFeeL_,
-        edtTitleSearchFee_, edtTitleInsuranceFee_, edtAppraisalFee_, edtInspections_, edtLocalFees_,
-        edtOtherFees_, edtPrepaymentPenalty_, edtClosingFees_})
-    f->SetAsFloat(0);
+  for (ui::PictureField* item : feeItems_) item->SetAsFloat(0);
+  edtClosingFees_->SetAsFloat(0);
   FocusIfShowing(*edtDiscountPoints_);
 }
 
 void RefinancingPage::ResetRC(ui::Component&) {
   const bool samples = state_.ValueSet != 0;
-  auto set = [samples](ui::PictureField* field, double sample) {
-    field->SetAsFloat(samples ? sample : 0.0);
-  };
-  set(edtOldLoan_, 100000);
-  set(edtOldTerm_, 360);
-  set(edtOldInterestRate_, 8.75);
-  set(edtOldPaymentsMade_, 0);
-  set(edtOldPaymentsRemaining_, 360);
-  set(edtOldPayment_, 786.7);
-  set(edtNewLoan_, 100000);
-  set(edtNewTerm_, 240);
-  set(edtNewInterestRate_, 7.25);
-  set(edtRefiClosingCosts_, 0);
-  set(edtMonthsUntilSell_, 240);
-  set(edtNewPayment_, 790.38);
-  set(edtPaymentSaved_, -3.68);
-  set(edtTotalPaymentSaved_, -882.14);
-  set(edtOldEquity_, 37228.05);
-  set(edtNewEquity_, 100000);
-  set(edtEquitySavings_, 62771.95);
-  set(edtTotalSaved_, 61889.81);
+  SetValueSet(
+      {
+          {edtOldLoan_, 100000},
+          {edtOldTerm_, 360},
+          {edtOldInterestRate_, 8.75},
+          {edtOldPaymentsMade_, 0},
+          {edtOldPaymentsRemaining_, 360},
+          {edtOldPayment_, 786.7},
+          {edtNewLoan_, 100000},
+          {edtNewTerm_, 240},
+          {edtNewInterestRate_, 7.25},
+          {edtRefiClosingCosts_, 0},
+          {edtMonthsUntilSell_, 240},
+          {edtNewPayment_, 790.38},
+          {edtPaymentSaved_, -3.68},
+          {edtTotalPaymentSaved_, -882.14},
+          {edtOldEquity_, 37228.05},
+          {edtNewEquity_, 100000},
+          {edtEquitySavings_, 62771.95},
+          {edtTotalSaved_, 61889.81},
+      },
+      samples);
   FocusIfShowing(*edtOldLoan_);
 }
 

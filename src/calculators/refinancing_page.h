@@ -2,6 +2,8 @@
 // Page "RC": keeping the current loan against a new one until the house is
 // sold. Leaving any numeric field recomputes the page; the closing costs are
 // typed or summed from the twelve items of the fee panel pnlClosingCosts.
+#include <vector>
+
 #include "calculators/calculator_page.h"
 
 namespace plenivar {
@@ -88,6 +90,8 @@ class RefinancingPage : public CalculatorPage {
   ui::Button* btnCalcFees_ = nullptr;
 
   ui::Panel* pnlClosingCosts_ = nullptr;
+  // The fee items, in the order of the panel.
+  std::vector<ui::PictureField*> feeItems_;
   ui::PictureField* edtDiscountPoints_ = nullptr;
   ui::PictureField* edtOriginationPoints_ = nullptr;
   ui::PictureField* edtCreditCheck_ = nullptr;

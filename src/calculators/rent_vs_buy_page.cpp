@@ -169,29 +169,30 @@ void RentVsBuyPage::CalcRVB(ui::Component& sender) {
 }
 
 void RentVsBuyPage::SetValues(bool samples) {
-  auto set = [samples](ui::PictureField* field, double sample) {
-    field->SetAsFloat(samples ? sample : 0.0);
-  };
-  set(edtRVBMonthlyRent_, 950);
-  set(edtRVBRentIncrease_, 3.5);
-  set(edtRVBTerm_, 5);
-  set(edtRVBRentSpent_, 61132.11);
-  set(edtRVBDownPayment_, 5000);
-  set(edtRVBEstimatedReturn_, 4.5);
-  set(edtRVBInvestmentValue_, 6258.98);
-  set(edtRVBInterestRate_, 7);
-  set(edtRVBLoanTerm_, 30);
-  set(edtRVBHousePrice_, 147793);
-  set(edtRVBIncomeTax_, 33);
-  set(edtRVBPropertyTax_, 1.2);
-  set(edtRVBTaxDeductions_, 20304.28);
-  set(edtRVBPropertyAppreciation_, 7);
-  set(edtRVBAppreciation_, 57481.24);
-  set(edtRVBAnnualMaintenance_, 500);
-  set(edtRVBSellingCostPercent_, 7);
-  set(edtRVBValueOfPurchase_, 8870.38);
-  set(edtRVBValueOfRenting_, -59873.13);
-  set(edtRVBGain_, 68743.51);
+  SetValueSet(
+      {
+          {edtRVBMonthlyRent_, 950},
+          {edtRVBRentIncrease_, 3.5},
+          {edtRVBTerm_, 5},
+          {edtRVBRentSpent_, 61132.11},
+          {edtRVBDownPayment_, 5000},
+          {edtRVBEstimatedReturn_, 4.5},
+          {edtRVBInvestmentValue_, 6258.98},
+          {edtRVBInterestRate_, 7},
+          {edtRVBLoanTerm_, 30},
+          {edtRVBHousePrice_, 147793},
+          {edtRVBIncomeTax_, 33},
+          {edtRVBPropertyTax_, 1.2},
+          {edtRVBTaxDeductions_, 20304.28},
+          {edtRVBPropertyAppreciation_, 7},
+          {edtRVBAppreciation_, 57481.24},
+          {edtRVBAnnualMaintenance_, 500},
+          {edtRVBSellingCostPercent_, 7},
+          {edtRVBValueOfPurchase_, 8870.38},
+          {edtRVBValueOfRenting_, -59873.13},
+          {edtRVBGain_, 68743.51},
+      },
+      samples);
 }
 
 void RentVsBuyPage::ResetRVB(ui::Component&) {

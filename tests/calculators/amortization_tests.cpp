@@ -40,9 +40,6 @@ class AmortizationTest : public PageTest<AmortizationPage> {
     state.ValueSet = 1;
     Dispatch(form, [&] { amort().ResetAmort(form); });
   }
-  void Click(ui::Button& button) {
-    Dispatch(button, [&] { button.Click(); });
-  }
   void Pick(ui::RadioButton& button) {
     Dispatch(button, [&] { button.UserClick(); });
   }

@@ -33,16 +33,6 @@ class ClosingCostsTest : public PageTest<ClosingCostsPage> {
 
   ClosingCostsPage& ecc() { return *page; }
 
-  void Click(ui::Button& button) {
-    Dispatch(button, [&] { button.Click(); });
-  }
-  // Focus on a field (result fields too) and Tab away from it.
-  void Leave(ui::PictureField& field) {
-    Dispatch(field, [&] {
-      form.SetFocus(field);
-      form.SelectNext();
-    });
-  }
   void Calc() {
     Dispatch(form, [&] { ecc().CalcECC(form); });
   }

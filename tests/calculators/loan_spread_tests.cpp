@@ -53,13 +53,6 @@ class LoanSpreadTest : public PageTest<LoanSpreadPage> {
   void Pick(ui::RadioGroup& group, int item) {
     Dispatch(group, [&] { group.UserSelect(item); });
   }
-  // The user leaves a field (focused first if it is not yet).
-  void Leave(ui::PictureField& field) {
-    Dispatch(field, [&] {
-      form.SetFocus(field);
-      form.SelectNext();
-    });
-  }
   void Build() {
     Dispatch(grid(), [&] { ls().ChooseLoanSpreadCalculator(grid()); });
   }

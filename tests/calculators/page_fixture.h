@@ -9,6 +9,7 @@
 #include "calculators/calculator_state.h"
 #include "calculators/page_host.h"
 #include "platform/application.h"
+#include "platform/button.h"
 #include "platform/form.h"
 #include "platform/notebook.h"
 #include "platform/picture_field.h"
@@ -58,6 +59,16 @@ class PageTest : public ::testing::Test {
   }
   void Dispatch(ui::Component& sender, const std::function<void()>& work) {
     app.Dispatch(&sender, work);
+  }
+  void Click(ui::Button& button) {
+    Dispatch(button, [&] { button.Click(); });
+  }
+  // Focus on a field (result fields too) and Tab away from it.
+  void Leave(ui::PictureField& field) {
+    Dispatch(field, [&] {
+      form.SetFocus(field);
+      form.SelectNext();
+    });
   }
 
   ScriptedServices services;

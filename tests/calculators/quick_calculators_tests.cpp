@@ -27,9 +27,6 @@ class QuickCalculatorsTest : public PageTest<QuickCalculatorsPage> {
   std::vector<ui::PictureField*> SolverFields() {
     return {&qc().edtLA(), &qc().edtIR(), &qc().edtPMT(), &qc().edtN()};
   }
-  void Click(ui::Button& button) {
-    Dispatch(button, [&] { button.Click(); });
-  }
   std::vector<std::exception_ptr> escaped;
 };
 

@@ -23,16 +23,6 @@ class RefinancingTest : public PageTest<RefinancingPage> {
   }
   RefinancingPage& rc() { return *page; }
 
-  void Click(ui::Button& button) {
-    Dispatch(button, [&] { button.Click(); });
-  }
-  // Focus on a field (result fields too) and Tab away from it.
-  void Leave(ui::PictureField& field) {
-    Dispatch(field, [&] {
-      form.SetFocus(field);
-      form.SelectNext();
-    });
-  }
   void ResetTo(std::int32_t valueSet) {
     state.ValueSet = valueSet;
     Dispatch(form, [&] { rc().ResetRC(form); });
