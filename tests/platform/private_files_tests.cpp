@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/private_files.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::ui {
 namespace {
@@ -22,21 +23,14 @@ std::string ReadText(const fs::path& path) {
 
 class PrivateFilesTest : public ::testing::Test {
  protected:
-  PrivateFilesTest()
-      : folder(fs::temp_directory_path() /
-               ("plenivar_files_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(victim()) << "not to be touched";
-  }
-  ~PrivateFilesTest() override { fs::remove_all(folder); }
+  PrivateFilesTest() { std::ofstream(victim()) << "not to be touched"; }
   fs::path victim() const { return folder / "victim"; }
   std::size_t Count() const {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
   }
-  fs::path folder;
+  plenivar::testing::TempFolder made{"plenivar_files"};
+  const fs::path& folder = made.Path();
 };
 
 TEST_F(PrivateFilesTest, APrivateFolderIsFreshOwnerOnlyAndGoesWithItsContent) {

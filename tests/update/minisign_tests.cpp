@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_folder.h"
 #include "support/test_signer.h"
 #include "update/minisign.h"
 
@@ -18,19 +19,13 @@ using testing::ReadText;
 
 class MinisignTest : public ::testing::Test {
  protected:
-  MinisignTest()
-      : folder(fs::temp_directory_path() /
-               ("plenivar_minisign_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~MinisignTest() override { fs::remove_all(folder); }
+  MinisignTest() {}
   fs::path Write(const std::string& name, const std::string& content) const {
     std::ofstream(folder / name, std::ios::binary) << content;
     return folder / name;
   }
-  fs::path folder;
+  testing::TempFolder made{"plenivar_minisign"};
+  const fs::path& folder = made.Path();
 };
 
 TEST_F(MinisignTest, TheToolsSignaturesVerifyOnlyForTheirFileAndKey) {
