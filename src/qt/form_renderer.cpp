@@ -36,6 +36,7 @@
 #include "platform/string_grid.h"
 #include "qt/accessible_widgets.h"
 #include "qt/control_widgets.h"
+#include "qt/deferred_icon.h"
 #include "qt/form_renderer_sync_scope.h"
 #include "qt/grid_view.h"
 #include "qt/menu_binder.h"
@@ -69,6 +70,13 @@ class HintPauseStyle : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return pause;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+  // Every menu bar makes an overflow button whose arrow is seldom shown.
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+      return DeferredStandardIcon(baseStyle(), which, widget);
+    return QProxyStyle::standardIcon(which, option, widget);
   }
 };
 

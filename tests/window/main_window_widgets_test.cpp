@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QToolButton>
 
 #include "app/main_window.h"
@@ -69,6 +71,27 @@ TEST_F(WindowTest, EveryBarButtonIsAFlatPictureOf25By25) {
   auto* reset = Widget<QToolButton>("btnReset");
   EXPECT_EQ(reset->popupMode(), QToolButton::InstantPopup);
   EXPECT_NE(reset->menu(), nullptr);
+}
+
+// The menu bar's overflow arrow, read only when it is needed, is the style's own.
+TEST_F(WindowTest, TheMenuBarsOverflowArrowIsTheStylesOwn) {
+  auto* bar = window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  ASSERT_NE(arrow, nullptr);
+  auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  const QImage expected = style->baseStyle()
+                              ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                              .pixmap(16)
+                              .toImage();
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_FALSE(arrow->icon().isNull());
+  EXPECT_EQ(arrow->icon().pixmap(16).toImage(), expected);
+  EXPECT_EQ(arrow->icon().actualSize(QSize(64, 64)),
+            style->baseStyle()
+                ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                .actualSize(QSize(64, 64)));
 }
 
 TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
