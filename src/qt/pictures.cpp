@@ -11,6 +11,8 @@
 #include <map>
 #include <utility>
 
+#include "qt/palette_colors.h"
+
 namespace plenivar::qt {
 namespace {
 
@@ -40,15 +42,10 @@ void PaintProgram(QPainter& p) {
   p.setBrush(QColor(90, 90, 90));
   p.drawRect(QRectF(115, 32, 12, 26));
   // Name.
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(34);
-  font.setBold(true);
-  p.setFont(font);
+  p.setFont(KitFont({.pixelSize = 34, .bold = true}));
   p.setPen(QColor(20, 50, 110));
   p.drawText(QRectF(150, 40, 145, 60), Qt::AlignCenter, QStringLiteral("Plenivar"));
-  font.setPixelSize(12);
-  font.setBold(false);
-  p.setFont(font);
+  p.setFont(KitFont({.pixelSize = 12}));
   p.drawText(QRectF(150, 92, 145, 20), Qt::AlignCenter,
              QStringLiteral("house-finance calculators"));
 }
@@ -119,10 +116,8 @@ void PaintHelp(QPainter& p) {
   p.setPen(Ink());
   p.setBrush(QColor(60, 110, 200));
   p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(11);
-  font.setBold(true);
-  p.setFont(font);
+  // The window's own bold font, whose glyphs are loaded already.
+  p.setFont(KitFont({.pixelSize = 11, .bold = true}));
   p.setPen(Qt::white);
   p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, QStringLiteral("?"));
 }
