@@ -207,12 +207,26 @@ void GridView::ApplyLayout() {
   horizontalHeader()->setSectionsClickable(false);
   if (horizontalHeader()->height() != grid_.DefaultRowHeight())
     horizontalHeader()->setFixedHeight(grid_.DefaultRowHeight());
-  if (resized) {
+  // Laid out now, not after the first paint. Each header lays its sections
+  // out only when first asked about them, in that paint otherwise: a section
+  // resized there (a stretched last column narrowed by a new scroll bar) tells
+  // the view on a timer, which paints the whole view once more. So they are
+  // asked here, with their signals held, and the view learns of it at once.
+  const QRect viewportBefore = viewport()->geometry();
+  bool widthChanged = false;
+  {
+    QSignalBlocker rows(verticalHeader());
+    QSignalBlocker columns(horizontalHeader());
+    const int widthBefore = horizontalHeader()->length();
+    verticalHeader()->count();
+    if (resized) updateGeometries();
+    executeDelayedItemsLayout();
+    widthChanged = horizontalHeader()->length() != widthBefore;
+  }
+  if (resized || widthChanged || viewport()->geometry() != viewportBefore) {
     updateGeometries();
     viewport()->update();
   }
-  // Laid out now, not after the first paint: a second paint otherwise.
-  executeDelayedItemsLayout();
 }
 
 }  // namespace plenivar::qt

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "qt/report_painter.h"
 #include "reports/report_forms.h"
@@ -131,13 +134,22 @@ TEST_F(PagesTest, EveryScheduleIsPaintedOnce) {
   auto* schedule = Widget<QTableView>("grdAmortization");
   ASSERT_NE(schedule, nullptr);
   PaintCounter schedulePaints(schedule->viewport());
-  for (const char* amount : {"100000", "150000"}) {
-    Type("edtMortAmt", amount);
+  // The first schedule, and one after a new term cleared the last, bring the
+  // scroll bar; a new amount keeps it.
+  using Entry = std::pair<const char*, const char*>;
+  const std::vector<Entry> steps[] = {
+      {{"edtMortAmt", "100000"}, {"edtIRate", "8.75"}, {"edtNumPmts", "360"}},
+      {{"edtMortAmt", "150000"}},
+      {{"edtNumPmts", "240"}},
+  };
+  for (const auto& entries : steps) {
+    for (const auto& [field, value] : entries) Type(field, value);
     SettlePaints();
     schedulePaints.paints = 0;
     ClickWidget("btnCalculate");
     SettlePaints();
-    EXPECT_EQ(schedulePaints.paints, 1) << "Calculate for " << amount;
+    EXPECT_EQ(schedulePaints.paints, 1) << "Calculate after " << entries.front().first;
+    EXPECT_TRUE(schedule->verticalScrollBar()->isVisible()) << entries.front().first;
   }
 }
 
