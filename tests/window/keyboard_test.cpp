@@ -309,6 +309,22 @@ TEST_F(KeyboardTest, EnterClosesTheAboutBoxFromItsButton) {
   EXPECT_TRUE(closed);
 }
 
+// The fee button beside the refinancing closing costs is a picture in the tab
+// order; reached by Tab it opens its panel with either Enter key, as Space does.
+TEST_F(KeyboardTest, EnterOpensTheFeePanelFromItsPictureButton) {
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter);
+    Choose("MnuCalculatorsRC");
+    TabTo("btnCalcFees");
+    Key(enter);
+    EXPECT_TRUE(Widget("pnlClosingCosts")->isVisible());
+    ExpectFocusOn("edtDiscountPoints");
+    TabTo("btnCloseClosingCosts");
+    Key(enter);
+    EXPECT_FALSE(Widget("pnlClosingCosts")->isVisible());
+  }
+}
+
 // When a panel closes or the Main Menu comes back, the focus is on a control:
 // where no control is named for it, the page's first in tab order.
 TEST_F(KeyboardTest, TheFocusIsNeverLost) {
