@@ -2,11 +2,13 @@
 // widget holds the focus, and the program puts the focus where it wants it.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 #include "platform/picture_field.h"
@@ -323,6 +325,29 @@ TEST_F(KeyboardTest, EnterOpensTheFeePanelFromItsPictureButton) {
     Key(enter);
     EXPECT_FALSE(Widget("pnlClosingCosts")->isVisible());
   }
+}
+
+// A field the page disables shows grey text, as its label does: choosing all
+// payments leaves only the amount to type.
+TEST_F(KeyboardTest, FieldsOfTheExtraPaymentPanelLookDisabledWhenTheyAre) {
+  auto darkest = [this](const char* name) {
+    const QImage image = Widget(name)->grab().toImage();
+    int gray = 255;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) gray = std::min(gray, qGray(image.pixel(x, y)));
+    return gray;
+  };
+  Choose("MnuCalculatorsAmort");
+  TabTo("btnAddExtra");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(Widget("PnlAddExtra")->isVisible());
+  TabTo("rbAllPmts");
+  Key(Qt::Key_Space);
+  ASSERT_FALSE(Widget("edtFromPmt")->isEnabled());
+  ASSERT_FALSE(Widget("edtToPmt")->isEnabled());
+  ASSERT_TRUE(Widget("edtExtraAmount")->isEnabled());
+  for (const char* disabled : {"edtFromPmt", "edtToPmt"})
+    EXPECT_GT(darkest(disabled), darkest("edtExtraAmount") + 60) << disabled << " drawn as enabled";
 }
 
 // When a panel closes or the Main Menu comes back, the focus is on a control:
