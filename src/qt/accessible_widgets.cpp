@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
@@ -150,6 +151,20 @@ class TabRowAccessible : public QAccessibleWidget {
   mutable QHash<int, QAccessible::Id> tabs_;
 };
 
+// A row of dialog buttons hands the focus on to one of them; only that button
+// says it has the focus, not the row as well.
+class ButtonRowAccessible : public QAccessibleWidget {
+ public:
+  explicit ButtonRowAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Grouping) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = QApplication::focusWidget() == widget();
+    return s;
+  }
+};
+
 // A combo box is named by its label, as every other field is, and reads its
 // current item as its value (Qt on Unix gives the value as the name too).
 class ComboAccessible : public QAccessibleWidget {
@@ -218,6 +233,7 @@ QAccessibleInterface* KitAccessibleFactory(const QString& className, QObject* ob
     return new RadioItemAccessible(widget);
   if (className == QLatin1String("QTabBar")) return new TabRowAccessible(widget);
   if (className == QLatin1String("QComboBox")) return new ComboAccessible(widget);
+  if (className == QLatin1String("QDialogButtonBox")) return new ButtonRowAccessible(widget);
   return nullptr;
 }
 

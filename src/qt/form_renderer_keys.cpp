@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -63,8 +62,9 @@ bool FormRenderer::KeyPressed(QObject* watched, const QKeyEvent& key) {
     return StepRadioGroup(*control, key);
   if (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter) &&
       control->Kind() == ui::ControlKind::Button) {
-    if (auto* push = qobject_cast<QPushButton*>(static_cast<QWidget*>(watched))) {
-      push->click();
+    // A picture button that takes the focus is pressed by Enter as well.
+    if (auto* button = qobject_cast<QAbstractButton*>(static_cast<QWidget*>(watched))) {
+      button->click();
       return true;
     }
   }

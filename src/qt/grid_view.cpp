@@ -1,6 +1,7 @@
 #include "qt/grid_view.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -162,6 +163,13 @@ GridView::GridView(ui::StringGrid& grid, QWidget* parent)
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
   setModel(model_);
+  // A grid the focus cannot reach keeps no current cell: a screen reader would
+  // hear that cell as focused while the focus is in another control.
+  QObject::connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this](const QModelIndex& current) {
+                     if (current.isValid() && focusPolicy() == Qt::NoFocus)
+                       selectionModel()->clearCurrentIndex();
+                   });
   // The header's sections keep their sizes: a changed heading needs only its
   // repaint, where a headerDataChanged would lay the whole view out again.
   QObject::connect(model_, &GridModel::headingsChanged, this, [this](int first, int last) {

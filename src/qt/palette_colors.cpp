@@ -97,8 +97,11 @@ void ApplyColors(QWidget& widget, const ui::Control& control) {
     if (roles.back == QPalette::Button) palette.setColor(QPalette::Window, back);
   }
   if (text.isValid()) {
-    palette.setColor(roles.text, text);
-    if (roles.text != QPalette::WindowText) palette.setColor(QPalette::WindowText, text);
+    // A disabled control keeps the system's grey text, so that it looks disabled.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, roles.text, text);
+      if (roles.text != QPalette::WindowText) palette.setColor(group, QPalette::WindowText, text);
+    }
   }
   widget.setPalette(palette);
   if (roles.fillsBackground) widget.setAutoFillBackground(back.isValid());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "modal_watchdog.h"
@@ -31,6 +33,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/picture_field.h"
+#include "qt/accessible_widgets.h"
 #include "qt/form_renderer.h"
 #include "qt/single_instance.h"
 #include "scoped_env.h"
@@ -150,6 +153,36 @@ TEST_F(QtServicesTest, MessageBoxesShowTheKindTitleTextAndButtons) {
     EXPECT_EQ(shown[0].text, "Line one\nLine two");
     EXPECT_EQ(shown[0].buttons, c.shownButtons);
   }
+}
+
+// A screen reader hears the focus on the button a message box holds it with,
+// not on the row of buttons around it as well.
+TEST_F(QtServicesTest, InAMessageBoxOnlyTheFocusedButtonSaysItHasTheFocus) {
+  qt::InstallAccessibleFactory();
+  QStringList claims;
+  QString focusedButton;
+  std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* iface) {
+    if (!iface) return;
+    if (iface->state().focused) claims << iface->text(QAccessible::Name);
+    for (int i = 0; i < iface->childCount(); ++i) collect(iface->child(i));
+  };
+  watchdog.expect = [&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    if (!box) return false;
+    QTimer::singleShot(50, box, [&, box] {
+      auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+      if (focused && box->buttons().contains(focused))
+        focusedButton = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+      collect(QAccessible::queryAccessibleInterface(box));
+      box->button(QMessageBox::No)->click();
+    });
+    return true;
+  };
+  EXPECT_EQ(services.ShowMessage(ui::MessageKind::Confirmation, "Confirm", "Save the changes?",
+                                 ui::MessageButtons::YesNo),
+            ui::MessageResult::No);
+  ASSERT_FALSE(focusedButton.isEmpty()) << "the box holds the focus on one of its buttons";
+  EXPECT_EQ(claims, QStringList{focusedButton});
 }
 
 class HelpTest : public QtServicesTest {

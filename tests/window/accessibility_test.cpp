@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableView>
 
 #include "app/main_window.h"
 #include "qt/form_renderer.h"
@@ -55,7 +56,6 @@ QStringList Nameless(QWidget* window) {
 void CollectFocusClaims(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& claims) {
   if (!iface) return;
   if (iface->state().focused) claims.push_back(iface);
-  if (iface->role() == QAccessible::Table) return;  // its cells follow the table's own focus
   for (int i = 0; i < iface->childCount(); ++i) CollectFocusClaims(iface->child(i), claims);
 }
 
@@ -136,6 +136,23 @@ TEST_F(AccessibilityTest, EveryPageAndPanelOfTheMainWindowNamesItsControls) {
   ClickWidget("btnAddExtra");
   ASSERT_TRUE(Widget("PnlAddExtra")->isVisible());
   ExpectReadable(window(), "Amort extra principal");
+}
+
+// A click on a cell of a grid that takes no focus leaves the focus, and the
+// only claim to it, in the field that had it.
+TEST_F(AccessibilityTest, AClickedGridCellDoesNotClaimTheFocus) {
+  for (auto [page, grid] : {std::pair{"LSC", "grdLS"}, std::pair{"Amort", "grdAmortization"}}) {
+    Go(page);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << page;
+    auto* view = Widget<QTableView>(grid);
+    ASSERT_NE(view, nullptr) << grid;
+    const QModelIndex cell = view->model()->index(1, 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::qWait(1);
+    EXPECT_EQ(QApplication::focusWidget(), focus) << grid;
+    ExpectReadable(window(), QString::fromLatin1(grid) + " clicked");
+  }
 }
 
 TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {

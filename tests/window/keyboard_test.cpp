@@ -2,11 +2,13 @@
 // widget holds the focus, and the program puts the focus where it wants it.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 #include "platform/picture_field.h"
@@ -307,6 +309,45 @@ TEST_F(KeyboardTest, EnterClosesTheAboutBoxFromItsButton) {
   });
   Choose("MnuHelpAbout");
   EXPECT_TRUE(closed);
+}
+
+// The fee button beside the refinancing closing costs is a picture in the tab
+// order; reached by Tab it opens its panel with either Enter key, as Space does.
+TEST_F(KeyboardTest, EnterOpensTheFeePanelFromItsPictureButton) {
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter);
+    Choose("MnuCalculatorsRC");
+    TabTo("btnCalcFees");
+    Key(enter);
+    EXPECT_TRUE(Widget("pnlClosingCosts")->isVisible());
+    ExpectFocusOn("edtDiscountPoints");
+    TabTo("btnCloseClosingCosts");
+    Key(enter);
+    EXPECT_FALSE(Widget("pnlClosingCosts")->isVisible());
+  }
+}
+
+// A field the page disables shows grey text, as its label does: choosing all
+// payments leaves only the amount to type.
+TEST_F(KeyboardTest, FieldsOfTheExtraPaymentPanelLookDisabledWhenTheyAre) {
+  auto darkest = [this](const char* name) {
+    const QImage image = Widget(name)->grab().toImage();
+    int gray = 255;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) gray = std::min(gray, qGray(image.pixel(x, y)));
+    return gray;
+  };
+  Choose("MnuCalculatorsAmort");
+  TabTo("btnAddExtra");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(Widget("PnlAddExtra")->isVisible());
+  TabTo("rbAllPmts");
+  Key(Qt::Key_Space);
+  ASSERT_FALSE(Widget("edtFromPmt")->isEnabled());
+  ASSERT_FALSE(Widget("edtToPmt")->isEnabled());
+  ASSERT_TRUE(Widget("edtExtraAmount")->isEnabled());
+  for (const char* disabled : {"edtFromPmt", "edtToPmt"})
+    EXPECT_GT(darkest(disabled), darkest("edtExtraAmount") + 60) << disabled << " drawn as enabled";
 }
 
 // When a panel closes or the Main Menu comes back, the focus is on a control:
