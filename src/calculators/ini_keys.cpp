@@ -1,6 +1,8 @@
 #include "calculators/ini_keys.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/choice_controls.h"
@@ -215,6 +217,16 @@ void SetCachedValue(const Key& key, CalculatorState& state, double value) {
     key.decimalField(state) = value;
   else
     key.integerField(state) = static_cast<std::int32_t>(value);
+}
+
+const Key& KeyShownBy(std::string_view control) {
+  for (const Key& key : kKeys)
+    if (key.control && control == key.control) return key;
+  throw std::logic_error("no INI key is shown by " + std::string(control));
+}
+
+ui::FieldType FieldTypeOf(const Key& key) {
+  return key.type == KeyType::Integer ? ui::FieldType::Int16 : ui::FieldType::Double;
 }
 
 double ControlValue(const Key& key, const ui::Form& form) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "calculators/calculator_state.h"
 #include "platform/form.h"
 #include "platform/ini_file.h"
+#include "platform/picture_field.h"
 #include "platform/regional_settings.h"
 
 namespace plenivar::ini {
@@ -62,6 +64,10 @@ void WriteValue(ui::IniFile& file, const Key& key, double value, const ui::Regio
 
 double CachedValue(const Key& key, CalculatorState& state);
 void SetCachedValue(const Key& key, CalculatorState& state, double value);
+
+// The key the named control shows, and the kind of entry field that holds its value.
+const Key& KeyShownBy(std::string_view control);
+ui::FieldType FieldTypeOf(const Key& key);
 
 // The value of the key's control on `form`, and the control set to a value.
 double ControlValue(const Key& key, const ui::Form& form);

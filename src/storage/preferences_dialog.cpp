@@ -14,21 +14,21 @@ namespace plenivar {
 
 namespace {
 
+// Each field's type comes from the INI key it shows.
 struct GeneralField {
   const char* name;
   const char* caption;
-  ui::FieldType type;
   const char* mask;
 };
 
 constexpr GeneralField kGeneralFields[] = {
-    {"edtP_LoanAmount", "Loan Amount", ui::FieldType::Double, masks::kMoney13},
-    {"edtP_InterestRate", "Interest Rate", ui::FieldType::Double, masks::kPercent},
-    {"edtP_MonthlyPayment", "Monthly Payment", ui::FieldType::Double, masks::kMoney13},
-    {"edtP_TermInMonths", "Term in Months", ui::FieldType::Int16, masks::kCount},
-    {"edtP_FederalTaxRate", "Federal Tax Rate", ui::FieldType::Double, masks::kPercent},
-    {"edtP_StateTaxRate", "State Tax Rate", ui::FieldType::Double, masks::kPercent},
-    {"edtP_Downpayment", "Downpayment", ui::FieldType::Double, masks::kMoney13},
+    {"edtP_LoanAmount", "Loan Amount", masks::kMoney13},
+    {"edtP_InterestRate", "Interest Rate", masks::kPercent},
+    {"edtP_MonthlyPayment", "Monthly Payment", masks::kMoney13},
+    {"edtP_TermInMonths", "Term in Months", masks::kCount},
+    {"edtP_FederalTaxRate", "Federal Tax Rate", masks::kPercent},
+    {"edtP_StateTaxRate", "State Tax Rate", masks::kPercent},
+    {"edtP_Downpayment", "Downpayment", masks::kMoney13},
 };
 
 // The loan-to-value bands: the row captions and the name endings of the fields.
@@ -50,9 +50,9 @@ TfrmPrefs::TfrmPrefs(PageHost& host, CalculatorState& state)
 
 void TfrmPrefs::BuildControls() {
   int tabOrder = 0;
-  auto field = [&](ui::Control* parent, const std::string& name, ui::FieldType type,
-                   const char* mask, ui::Rect bounds, ui::Label* caption) -> ui::PictureField& {
-    auto& f = Add<ui::PictureField>(parent, name, type, mask);
+  auto field = [&](ui::Control* parent, const std::string& name, const char* mask, ui::Rect bounds,
+                   ui::Label* caption) -> ui::PictureField& {
+    auto& f = Add<ui::PictureField>(parent, name, ini::FieldTypeOf(ini::KeyShownBy(name)), mask);
     f.SetBounds(bounds);
     f.SetLockedLook(false);
     f.SetTabOrder(tabOrder++);
@@ -81,18 +81,16 @@ void TfrmPrefs::BuildControls() {
     const int top = 22 + 24 * i;
     auto& caption =
         label(&general, std::string("lbl") + (entry.name + 3), entry.caption, {8, top + 3, 96, 16});
-    *generalFields[i] =
-        &field(&general, entry.name, entry.type, entry.mask, {106, top, 94, 21}, &caption);
+    *generalFields[i] = &field(&general, entry.name, entry.mask, {106, top, 94, 21}, &caption);
   }
 
   auto& ratios = Add<ui::Panel>(&page, "gbRatios");
   ratios.SetCaption(" Qualification Ratios: ");
   ratios.SetBounds(224, 8, 208, 52);
-  edtP_Housing_ =
-      &field(&ratios, "edtP_Housing", ui::FieldType::Double, masks::kTwoDigits, {64, 22, 32, 21},
-             &label(&ratios, "lblP_Housing", "Housing", {8, 25, 54, 16}));
-  edtP_Debt_ = &field(&ratios, "edtP_Debt", ui::FieldType::Double, masks::kTwoDigits,
-                      {160, 22, 32, 21}, &label(&ratios, "lblP_Debt", "Debt", {112, 25, 46, 16}));
+  edtP_Housing_ = &field(&ratios, "edtP_Housing", masks::kTwoDigits, {64, 22, 32, 21},
+                         &label(&ratios, "lblP_Housing", "Housing", {8, 25, 54, 16}));
+  edtP_Debt_ = &field(&ratios, "edtP_Debt", masks::kTwoDigits, {160, 22, 32, 21},
+                      &label(&ratios, "lblP_Debt", "Debt", {112, 25, 46, 16}));
 
   auto& pmi = Add<ui::Panel>(&page, "gbPmiPremiums");
   pmi.SetCaption(" PMI Premiums: ");
@@ -108,9 +106,8 @@ void TfrmPrefs::BuildControls() {
   for (int column = 0; column < 2; ++column) {
     for (int row = 0; row < 4; ++row) {
       const std::string name = std::string("edtP_") + (column == 0 ? "30" : "15") + kPmiBands[row];
-      auto& rate =
-          field(&pmi, name, ui::FieldType::Double, masks::kRatio,
-                {64 + 72 * column, 38 + 24 * row, 60, 21}, column == 0 ? rows[row] : nullptr);
+      auto& rate = field(&pmi, name, masks::kRatio, {64 + 72 * column, 38 + 24 * row, 60, 21},
+                         column == 0 ? rows[row] : nullptr);
       // A rate is read with its row and its column.
       rate.SetLabelledBy({rows[row], terms[column]});
       pmiFields_[static_cast<std::size_t>(column * 4 + row)] = &rate;
