@@ -524,8 +524,9 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::ShortcutOverride:
-      // Taken here, the key comes as a key press instead of a menu bar's accelerator.
-      if (watched == KeyTarget() && OverridesMenuAccelerator(*static_cast<QKeyEvent*>(event))) {
+      // Taken here, the key comes as a key press instead of a menu bar's
+      // accelerator or Qt's own mnemonic.
+      if (watched == KeyTarget() && TakesAccelerator(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
       }

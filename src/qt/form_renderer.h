@@ -136,14 +136,13 @@ class FormRenderer : public QObject, public ui::FormObserver {
   // through a tab row, typed characters for the form. True when the key was used.
   bool KeyPressed(QObject* watched, const QKeyEvent& key);
   bool FormKeyPress(const QKeyEvent& key);
-  // Whether a control of the showing page takes this accelerator from the menu bar.
-  bool OverridesMenuAccelerator(const QKeyEvent& key) const;
+  // Whether a control of the showing page takes this accelerator, before the menu bar.
+  bool TakesAccelerator(const QKeyEvent& key) const;
   struct Accelerator {
     ui::Control* control = nullptr;
     int item = -1;  // the item of a radio group, the page of a notebook
   };
   Accelerator AcceleratorOf(const QKeyEvent& key) const;
-  bool MenuBarHasAccelerator(const QKeyEvent& key) const;
   void RunAccelerator(const Accelerator& accelerator);
   bool StepRadioGroup(ui::Control& group, const QKeyEvent& key);
   bool StepTabRow(ui::Control& from, const QKeyEvent& key);

@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMenuBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -45,13 +44,13 @@ bool FormRenderer::KeyPressed(QObject* watched, const QKeyEvent& key) {
   if (form_.OnKeyPress && FormKeyPress(key)) return true;
   if (form_.OnKeyDown && FormKeyDown(key)) return true;
   if (detached_) return false;
-  ui::Control* control = ControlOf(watched);
-  if (!control || control == &form_) return false;
-  const Qt::KeyboardModifiers mods = Modifiers(key);
-  if (OverridesMenuAccelerator(key)) {
+  if (TakesAccelerator(key)) {
     RunAccelerator(AcceleratorOf(key));
     return true;
   }
+  ui::Control* control = ControlOf(watched);
+  if (!control || control == &form_) return false;
+  const Qt::KeyboardModifiers mods = Modifiers(key);
   const int k = key.key();
   if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier) &&
       (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageDown || k == Qt::Key_PageUp))
@@ -96,16 +95,6 @@ bool FormRenderer::FormKeyPress(const QKeyEvent& key) {
   return used;
 }
 
-bool FormRenderer::MenuBarHasAccelerator(const QKeyEvent& key) const {
-  if (!menuBar_ || Modifiers(key) != Qt::AltModifier) return false;
-  const QKeySequence pressed = Pressed(key);
-  const QList<QAction*> actions = menuBar_->actions();
-  return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
-    return action->isVisible() && action->isEnabled() &&
-           QKeySequence::mnemonic(action->text()) == pressed;
-  });
-}
-
 FormRenderer::Accelerator FormRenderer::AcceleratorOf(const QKeyEvent& key) const {
   if (Modifiers(key) != Qt::AltModifier) return {};
   const QKeySequence pressed = Pressed(key);
@@ -148,8 +137,11 @@ FormRenderer::Accelerator FormRenderer::AcceleratorOf(const QKeyEvent& key) cons
   return {};
 }
 
-bool FormRenderer::OverridesMenuAccelerator(const QKeyEvent& key) const {
-  return !detached_ && MenuBarHasAccelerator(key) && AcceleratorOf(key).control;
+// Taken at once, as on the platform the program comes from, rather than by
+// Qt's mnemonic, which clicks a button only 100 ms later and lets the keys
+// typed meanwhile go to the control that had the focus.
+bool FormRenderer::TakesAccelerator(const QKeyEvent& key) const {
+  return !detached_ && AcceleratorOf(key).control;
 }
 
 void FormRenderer::RunAccelerator(const Accelerator& accelerator) {

@@ -271,6 +271,27 @@ TEST_F(KeyboardTest, AcceleratorsOfThePageBeforeTheMenuBar) {
   popup->close();
 }
 
+// An accelerator presses its button at once: what is typed right after it goes
+// into the field the button focuses, and nothing later wipes it.
+TEST_F(KeyboardTest, TypingRightAfterAnAcceleratorLandsInTheFieldItFocuses) {
+  struct Case {
+    Qt::Key key;
+    const char* focused;
+  };
+  const Case cases[] = {
+      {Qt::Key_L, "edtIR"}, {Qt::Key_I, "edtLA"}, {Qt::Key_P, "edtLA"}, {Qt::Key_N, "edtLA"}};
+  ClickWidget("btnQC");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focused);
+    Key(c.key, Qt::AltModifier);
+    Keys("12");
+    QTest::qWait(150);  // longer than a button's pressed look
+    EXPECT_EQ(KitFocus(), c.focused);
+    EXPECT_EQ(FocusName().toStdString(), c.focused);
+    EXPECT_EQ(Text(c.focused), QStringLiteral("12"));
+  }
+}
+
 // The popup calculator takes the keys of its buttons.
 TEST_F(KeyboardTest, ThePopupCalculatorByKeys) {
   struct Case {
