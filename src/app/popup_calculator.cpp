@@ -10,9 +10,29 @@
 namespace plenivar {
 
 namespace {
-constexpr const char* kKeys[] = {"7", "8", "9", "/", "C", "4", "5", "6", "*",
-                                 "<", "1", "2", "3", "-", "=", "0", ".", "+"};
-}
+struct Key {
+  const char* caption;
+  const char* hint;  // what a sign does, for the tooltip and screen readers
+};
+constexpr Key kKeys[] = {{"7", ""},
+                         {"8", ""},
+                         {"9", ""},
+                         {"/", "Divide"},
+                         {"C", "Clear"},
+                         {"4", ""},
+                         {"5", ""},
+                         {"6", ""},
+                         {"*", "Multiply"},
+                         {"<", "Backspace"},
+                         {"1", ""},
+                         {"2", ""},
+                         {"3", ""},
+                         {"-", "Subtract"},
+                         {"=", "Equals"},
+                         {"0", ""},
+                         {".", "Decimal point"},
+                         {"+", "Add"}};
+}  // namespace
 
 PopupCalculator::PopupCalculator(ui::Application& app) : ui::Form(app, "dlgCalculator") {
   SetCaption("Popup Calculator");
@@ -24,11 +44,13 @@ PopupCalculator::PopupCalculator(ui::Application& app) : ui::Form(app, "dlgCalcu
   display_->SetFont({18, true, false});
   display_->SetColor(ui::Color::White);
   int index = 0;
-  for (const char* key : kKeys) {
-    auto& button = Add<ui::Button>(this, std::string("btnKey") + std::to_string(index), key);
+  for (const Key& key : kKeys) {
+    auto& button =
+        Add<ui::Button>(this, std::string("btnKey") + std::to_string(index), key.caption);
     button.SetBounds(10 + (index % 5) * 76, 50 + (index / 5) * 48, 70, 40);
     button.SetTabOrder(index);
-    char k = key[0];
+    button.SetHint(key.hint);
+    char k = key.caption[0];
     button.OnClick = [this, k](ui::Component&) { Press(k); };
     ++index;
   }

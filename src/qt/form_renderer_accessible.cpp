@@ -41,11 +41,14 @@ QString FormRenderer::AccessibleNameOf(const ui::Control& control) const {
   for (const ui::Control* label : control.LabelledBy())
     if (QString caption = SpokenText(label->Caption()); !caption.isEmpty()) labels << caption;
   if (!labels.isEmpty()) return labels.join(u' ');
+  const QString hint = SpokenText(ui::Application::ShortHint(control.Hint()));
   if (SaysOwnCaption(control.Kind())) {
     const QString caption = SpokenText(control.Caption());
-    if (!caption.isEmpty()) return caption;
+    // A sign ("*", "<") is no name a person says; its hint says what it does.
+    const bool sign = caption.size() == 1 && !caption[0].isDigit();
+    if (!caption.isEmpty() && !(sign && !hint.isEmpty())) return caption;
   }
-  return SpokenText(ui::Application::ShortHint(control.Hint()));
+  return hint;
 }
 
 void FormRenderer::SyncAccessible(ui::Control& control) {

@@ -259,7 +259,22 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
                       "AboutBox");
   ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
                       "frmDisclaim");
-  ExpectModalReadable([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
+  WhileShown(
+      "dlgCalculator", [&] { ClickWidget("btnPopupCalculator"); },
+      [&](QWidget* window) {
+        ExpectReadable(window, "dlgCalculator");
+        // Keys with a sign say what they do.
+        const std::pair<const char*, const char*> keys[] = {
+            {"btnKey0", "7"},        {"btnKey3", "Divide"},    {"btnKey4", "Clear"},
+            {"btnKey8", "Multiply"}, {"btnKey9", "Backspace"}, {"btnKey16", "Decimal point"}};
+        for (const auto& [name, spoken] : keys) {
+          auto* button = window->findChild<QWidget*>(name);
+          ASSERT_NE(button, nullptr) << name;
+          EXPECT_EQ(
+              QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).toStdString(),
+              spoken);
+        }
+      });
   // The wizard as a check leaves it that found a newer version, and the
   // read-me its Retrieve button offers first.
   ServeNewerVersion();
