@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "platform/picture_field.h"
@@ -24,6 +25,10 @@ struct PageRun {
   const char* resultField;
   const char* resultText;
 };
+
+void PrintTo(const PageRun& page, std::ostream* out) {
+  *out << page.menuButton;
+}
 
 // The sample values of each page's reset, so the result is the one its reset shows.
 const PageRun kPages[] = {
