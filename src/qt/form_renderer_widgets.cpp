@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "platform/application.h"
 #include "platform/basic_controls.h"
@@ -144,14 +145,22 @@ QWidget* FormRenderer::CreateWidget(ui::Control& control, QWidget* parent) {
     case ui::ControlKind::PictureField: {
       auto& field = static_cast<ui::PictureField&>(control);
       auto* edit = new PictureFieldEdit(field, parent);
-      QObject::connect(edit, &QLineEdit::textEdited, this, [this, &field](const QString& text) {
-        RunUserEvent(&field, [&field, &text] { field.UserEdit(ToStdString(text)); });
-      });
+      // Qt tells of a typed edit by textEdited, then textChanged with the same text.
+      auto typed = std::make_shared<QString>();
+      QObject::connect(
+          edit, &QLineEdit::textEdited, this, [this, &field, typed](const QString& text) {
+            *typed = text;
+            RunUserEvent(&field, [&field, &text] { field.UserEdit(ToStdString(text)); });
+          });
       // A text set from outside the keyboard (an assistive technology setting the
       // value) reaches the field as typing would, within the mask; anything else is
-      // put back. Typed text has already reached it through textEdited.
+      // put back.
       QObject::connect(edit, &QLineEdit::textChanged, this,
-                       [this, edit, &field](const QString& text) {
+                       [this, edit, &field, typed](const QString& text) {
+                         if (text == *typed) {
+                           typed->clear();
+                           return;
+                         }
                          const std::string set = ToStdString(text);
                          if (set == field.Text()) return;
                          QPointer<PictureFieldEdit> alive(edit);
