@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "calculators/ini_keys.h"
 #include "finance/errors.h"
 #include "fuzz_support.h"
 #include "platform/ini_file.h"
 #include "platform/regional_settings.h"
+#include "settings/ini_keys.h"
 #include "storage/ini_preferences.h"
 
 namespace plenivar::fuzz {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/program.h"
-#include "calculators/ini_keys.h"
 #include "fuzz_support.h"
 #include "platform/application.h"
 #include "platform/ini_file.h"
 #include "platform/regional_settings.h"
+#include "settings/ini_keys.h"
 #include "storage/document_commands.h"
 #include "storage/ini_preferences.h"
 #include "support/scripted_services.h"

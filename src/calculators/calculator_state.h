@@ -1,6 +1,6 @@
 #pragma once
-// The main window's private state that several calculators share: the value
-// set, the cached INI preferences and defaults, the loan-spread mode and step
+// The main window's private state that several calculators share: the cached
+// INI values (settings/preference_values.h), the loan-spread mode and step
 // labels, the closing-cost lock flags and the two amortization schedules.
 #include <array>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "finance/mortgage.h"
+#include "settings/preference_values.h"
 
 namespace plenivar {
 
@@ -32,29 +33,8 @@ struct ClosingCostLocks {
   bool operator==(const ClosingCostLocks&) const = default;
 };
 
-struct CalculatorState {
-  // 0 chooses the zero set; any other value the sample set.
-  std::int32_t ValueSet = 0;
-
-  double PrefLoanAmount = 0;
-  double PrefInterestRate = 0;
-  std::int32_t PrefTermInMonths = 0;
-  double PrefMonthlyPayment = 0;
-  double PrefFederalTaxRate = 0;
-  double PrefStateTaxRate = 0;
-  double PrefDownpayment = 0;
-  std::int32_t DefaultCalc = 0;
-
-  double HousingRatio = 0;
-  double DebtRatio = 0;
-  std::array<double, 8> PmiRateTable{};
-  std::array<double, 10> ClosingCostDefaults{};
-  std::array<std::int32_t, 4> EscrowMonthDefaults{};
-  std::array<double, 6> EccInputDefaults{};
-  std::array<double, 10> MQIniValues{};
-  std::array<double, 3> MQIniRates{};
-  std::array<std::int32_t, 3> MQIniTerms{};
-
+// The cached INI values come first, then the state the pages keep between them.
+struct CalculatorState : PreferenceValues {
   ClosingCostLocks Locks;
 
   std::int32_t LoanSpreadMode = 0;

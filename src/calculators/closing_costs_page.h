@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "calculators/calculator_page.h"
-#include "calculators/ini_keys.h"
 #include "platform/choice_controls.h"
+#include "settings/ini_keys.h"
 
 namespace plenivar {
 

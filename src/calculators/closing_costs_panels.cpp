@@ -8,9 +8,9 @@
 #include <string>
 
 #include "calculators/closing_costs_page.h"
-#include "calculators/ini_keys.h"
 #include "platform/ini_file.h"
 #include "platform/regional_settings.h"
+#include "settings/ini_keys.h"
 
 namespace plenivar {
 

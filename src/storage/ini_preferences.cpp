@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "calculators/ini_keys.h"
 #include "platform/ini_file.h"
+#include "settings/ini_keys.h"
 #include "storage/preferences_dialog.h"
 
 namespace plenivar {

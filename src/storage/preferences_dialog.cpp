@@ -1,12 +1,13 @@
 #include "storage/preferences_dialog.h"
 
 #include "calculators/calculator_page.h"
-#include "calculators/ini_keys.h"
 #include "platform/basic_controls.h"
 #include "platform/button.h"
 #include "platform/ini_file.h"
 #include "platform/notebook.h"
 #include "platform/regional_settings.h"
+#include "settings/ini_keys.h"
+#include "settings/preference_controls.h"
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
 
@@ -22,16 +23,16 @@ struct GeneralField {
 };
 
 constexpr GeneralField kGeneralFields[] = {
-    {"edtP_LoanAmount", "Loan Amount", masks::kMoney13},
-    {"edtP_InterestRate", "Interest Rate", masks::kPercent},
-    {"edtP_MonthlyPayment", "Monthly Payment", masks::kMoney13},
-    {"edtP_TermInMonths", "Term in Months", masks::kCount},
-    {"edtP_FederalTaxRate", "Federal Tax Rate", masks::kPercent},
-    {"edtP_StateTaxRate", "State Tax Rate", masks::kPercent},
-    {"edtP_Downpayment", "Downpayment", masks::kMoney13},
+    {ini::controls::kLoanAmount, "Loan Amount", masks::kMoney13},
+    {ini::controls::kInterestRate, "Interest Rate", masks::kPercent},
+    {ini::controls::kMonthlyPayment, "Monthly Payment", masks::kMoney13},
+    {ini::controls::kTermInMonths, "Term in Months", masks::kCount},
+    {ini::controls::kFederalTaxRate, "Federal Tax Rate", masks::kPercent},
+    {ini::controls::kStateTaxRate, "State Tax Rate", masks::kPercent},
+    {ini::controls::kDownpayment, "Downpayment", masks::kMoney13},
 };
 
-// The loan-to-value bands: the row captions and the name endings of the fields.
+// The loan-to-value bands: the row captions and the name endings of their labels.
 constexpr const char* kPmiRows[] = {"80 to 85", "85 to 90", "90 to 95", "95 to 97"};
 constexpr const char* kPmiBands[] = {"8085", "8590", "9095", "9597"};
 
@@ -87,9 +88,9 @@ void TfrmPrefs::BuildControls() {
   auto& ratios = Add<ui::Panel>(&page, "gbRatios");
   ratios.SetCaption(" Qualification Ratios: ");
   ratios.SetBounds(224, 8, 208, 52);
-  edtP_Housing_ = &field(&ratios, "edtP_Housing", masks::kTwoDigits, {64, 22, 32, 21},
+  edtP_Housing_ = &field(&ratios, ini::controls::kHousingRatio, masks::kTwoDigits, {64, 22, 32, 21},
                          &label(&ratios, "lblP_Housing", "Housing", {8, 25, 54, 16}));
-  edtP_Debt_ = &field(&ratios, "edtP_Debt", masks::kTwoDigits, {160, 22, 32, 21},
+  edtP_Debt_ = &field(&ratios, ini::controls::kDebtRatio, masks::kTwoDigits, {160, 22, 32, 21},
                       &label(&ratios, "lblP_Debt", "Debt", {112, 25, 46, 16}));
 
   auto& pmi = Add<ui::Panel>(&page, "gbPmiPremiums");
@@ -105,18 +106,19 @@ void TfrmPrefs::BuildControls() {
   // Down each column: the 30-year rates are entries 0 to 3, the 15-year ones 4 to 7.
   for (int column = 0; column < 2; ++column) {
     for (int row = 0; row < 4; ++row) {
-      const std::string name = std::string("edtP_") + (column == 0 ? "30" : "15") + kPmiBands[row];
-      auto& rate = field(&pmi, name, masks::kRatio, {64 + 72 * column, 38 + 24 * row, 60, 21},
-                         column == 0 ? rows[row] : nullptr);
+      const std::size_t index = static_cast<std::size_t>(column * 4 + row);
+      auto& rate =
+          field(&pmi, ini::controls::kPmiRates[index], masks::kRatio,
+                {64 + 72 * column, 38 + 24 * row, 60, 21}, column == 0 ? rows[row] : nullptr);
       // A rate is read with its row and its column.
       rate.SetLabelledBy({rows[row], terms[column]});
-      pmiFields_[static_cast<std::size_t>(column * 4 + row)] = &rate;
+      pmiFields_[index] = &rate;
     }
   }
 
-  rgDefaultValueSet_ =
-      &Add<ui::RadioGroup>(&page, "rgDefaultValueSet", " Select the Startup Values you wish: ",
-                           std::vector<std::string>{"Zero Values", "Application Defaults"}, 2);
+  rgDefaultValueSet_ = &Add<ui::RadioGroup>(
+      &page, ini::controls::kDefaultValueSet, " Select the Startup Values you wish: ",
+      std::vector<std::string>{"Zero Values", "Application Defaults"}, 2);
   rgDefaultValueSet_->SetBounds(8, 214, 424, 46);
   rgDefaultValueSet_->SetTabOrder(tabOrder++);
   rgDefaultValueSet_->SetItemIndex(0);

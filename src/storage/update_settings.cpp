@@ -1,7 +1,7 @@
 #include "storage/update_settings.h"
 
-#include "calculators/ini_keys.h"
 #include "platform/ini_file.h"
+#include "settings/ini_keys.h"
 
 namespace plenivar {
 

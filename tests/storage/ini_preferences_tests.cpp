@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "calculators/ini_keys.h"
 #include "calculators/page_host.h"
 #include "finance/errors.h"
 #include "platform/application.h"
+#include "settings/ini_keys.h"
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
 #include "storage/preferences_dialog.h"

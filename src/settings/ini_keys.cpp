@@ -1,4 +1,4 @@
-#include "calculators/ini_keys.h"
+#include "settings/ini_keys.h"
 
 #include <array>
 #include <stdexcept>
@@ -7,12 +7,13 @@
 
 #include "platform/choice_controls.h"
 #include "platform/picture_field.h"
+#include "settings/preference_controls.h"
 
 namespace plenivar::ini {
 
 namespace {
 
-using State = CalculatorState;
+using State = PreferenceValues;
 
 template <auto Member>
 auto& Field(State& s) {
@@ -61,27 +62,27 @@ constexpr bool kWrittenOnly = false;
 constexpr std::size_t kValueSetIndex = 8;
 
 constexpr std::array kKeys{
-    Decimal(kGeneralValues, "Loan", 100000, kDialog, "edtP_LoanAmount",
+    Decimal(kGeneralValues, "Loan", 100000, kDialog, controls::kLoanAmount,
             &Field<&State::PrefLoanAmount>),
-    Decimal(kGeneralValues, "Interest", 8.75, kDialog, "edtP_InterestRate",
+    Decimal(kGeneralValues, "Interest", 8.75, kDialog, controls::kInterestRate,
             &Field<&State::PrefInterestRate>),
-    Integer(kGeneralValues, "Term", 360, kDialog, "edtP_TermInMonths",
+    Integer(kGeneralValues, "Term", 360, kDialog, controls::kTermInMonths,
             &Field<&State::PrefTermInMonths>),
-    Decimal(kGeneralValues, "Payment", 786.7, kDialog, "edtP_MonthlyPayment",
+    Decimal(kGeneralValues, "Payment", 786.7, kDialog, controls::kMonthlyPayment,
             &Field<&State::PrefMonthlyPayment>),
-    Decimal(kGeneralValues, "Federal", 22, kDialog, "edtP_FederalTaxRate",
+    Decimal(kGeneralValues, "Federal", 22, kDialog, controls::kFederalTaxRate,
             &Field<&State::PrefFederalTaxRate>),
-    Decimal(kGeneralValues, "State", 2.5, kDialog, "edtP_StateTaxRate",
+    Decimal(kGeneralValues, "State", 2.5, kDialog, controls::kStateTaxRate,
             &Field<&State::PrefStateTaxRate>),
-    Decimal(kGeneralValues, "Downpayment", 20000, kDialog, "edtP_Downpayment",
+    Decimal(kGeneralValues, "Downpayment", 20000, kDialog, controls::kDownpayment,
             &Field<&State::PrefDownpayment>),
     // Chosen from the Default Calculator menu, saved with the dialog's values.
     Integer(kGeneralValues, "DefaultCalc", 0, kDialog, nullptr, &Field<&State::DefaultCalc>),
-    Integer(kGeneralValues, "DefaultValueSet", 1, kDialog, "rgDefaultValueSet",
+    Integer(kGeneralValues, "DefaultValueSet", 1, kDialog, controls::kDefaultValueSet,
             &Field<&State::ValueSet>),
 
-    Decimal(kRatios, "HRatio", 28, kDialog, "edtP_Housing", &Field<&State::HousingRatio>),
-    Decimal(kRatios, "DRatio", 36, kDialog, "edtP_Debt", &Field<&State::DebtRatio>),
+    Decimal(kRatios, "HRatio", 28, kDialog, controls::kHousingRatio, &Field<&State::HousingRatio>),
+    Decimal(kRatios, "DRatio", 36, kDialog, controls::kDebtRatio, &Field<&State::DebtRatio>),
 
     Decimal(kMQ, "Income1", 0, kDialog, nullptr, &Element<&State::MQIniValues, 0>, kWrittenOnly),
     Decimal(kMQ, "OIncome1", 0, kDialog, nullptr, &Element<&State::MQIniValues, 1>, kWrittenOnly),
@@ -100,22 +101,22 @@ constexpr std::array kKeys{
     Integer(kMQ, "mqTerm2", 0, kDialog, nullptr, &Element<&State::MQIniTerms, 1>, kWrittenOnly),
     Integer(kMQ, "mqTerm3", 0, kDialog, nullptr, &Element<&State::MQIniTerms, 2>, kWrittenOnly),
 
-    // Terms of 16 years or more, then shorter terms; LTV bands 80-85, 85-90, 90-95, 95-97.
-    Decimal(kPmiValues, "Pmip308085", 0.0032, kDialog, "edtP_308085",
+    // In the order of controls::kPmiRates.
+    Decimal(kPmiValues, "Pmip308085", 0.0032, kDialog, controls::kPmiRates[0],
             &Element<&State::PmiRateTable, 0>),
-    Decimal(kPmiValues, "Pmip308590", 0.0052, kDialog, "edtP_308590",
+    Decimal(kPmiValues, "Pmip308590", 0.0052, kDialog, controls::kPmiRates[1],
             &Element<&State::PmiRateTable, 1>),
-    Decimal(kPmiValues, "Pmip309095", 0.0078, kDialog, "edtP_309095",
+    Decimal(kPmiValues, "Pmip309095", 0.0078, kDialog, controls::kPmiRates[2],
             &Element<&State::PmiRateTable, 2>),
-    Decimal(kPmiValues, "Pmip309597", 0.0090, kDialog, "edtP_309597",
+    Decimal(kPmiValues, "Pmip309597", 0.0090, kDialog, controls::kPmiRates[3],
             &Element<&State::PmiRateTable, 3>),
-    Decimal(kPmiValues, "Pmip158085", 0.0019, kDialog, "edtP_158085",
+    Decimal(kPmiValues, "Pmip158085", 0.0019, kDialog, controls::kPmiRates[4],
             &Element<&State::PmiRateTable, 4>),
-    Decimal(kPmiValues, "Pmip158590", 0.0023, kDialog, "edtP_158590",
+    Decimal(kPmiValues, "Pmip158590", 0.0023, kDialog, controls::kPmiRates[5],
             &Element<&State::PmiRateTable, 5>),
-    Decimal(kPmiValues, "Pmip159095", 0.0056, kDialog, "edtP_159095",
+    Decimal(kPmiValues, "Pmip159095", 0.0056, kDialog, controls::kPmiRates[6],
             &Element<&State::PmiRateTable, 6>),
-    Decimal(kPmiValues, "Pmip159597", 0.0079, kDialog, "edtP_159597",
+    Decimal(kPmiValues, "Pmip159597", 0.0079, kDialog, controls::kPmiRates[7],
             &Element<&State::PmiRateTable, 7>),
 
     Decimal(kClosingCosts, "AppraisalFee", 300, kFees, "edtAF",
@@ -208,11 +209,11 @@ void WriteValue(ui::IniFile& file, const Key& key, double value, const ui::Regio
     file.WriteInteger(key.section, key.name, static_cast<std::int64_t>(value));
 }
 
-double CachedValue(const Key& key, CalculatorState& state) {
+double CachedValue(const Key& key, PreferenceValues& state) {
   return key.decimalField ? key.decimalField(state) : key.integerField(state);
 }
 
-void SetCachedValue(const Key& key, CalculatorState& state, double value) {
+void SetCachedValue(const Key& key, PreferenceValues& state, double value) {
   if (key.decimalField)
     key.decimalField(state) = value;
   else
@@ -248,24 +249,24 @@ void ShowInControl(const Key& key, const ui::Form& form, double value) {
     field.SetAsInteger(static_cast<std::int32_t>(value));
 }
 
-void ReadOwnedKeys(KeyOwner owner, const ui::IniFile& file, CalculatorState& state,
+void ReadOwnedKeys(KeyOwner owner, const ui::IniFile& file, PreferenceValues& state,
                    const ui::RegionalSettings& rs) {
   for (const Key& key : kKeys)
     if (key.owner == owner) SetCachedValue(key, state, ReadValue(file, key, rs));
 }
 
-void WriteOwnedKeys(KeyOwner owner, ui::IniFile& file, CalculatorState& state,
+void WriteOwnedKeys(KeyOwner owner, ui::IniFile& file, PreferenceValues& state,
                     const ui::RegionalSettings& rs) {
   for (const Key& key : kKeys)
     if (key.owner == owner) WriteValue(file, key, CachedValue(key, state), rs);
 }
 
-void ShowOwnedKeys(KeyOwner owner, const ui::Form& form, CalculatorState& state) {
+void ShowOwnedKeys(KeyOwner owner, const ui::Form& form, PreferenceValues& state) {
   for (const Key& key : kKeys)
     if (key.owner == owner && key.control) ShowInControl(key, form, CachedValue(key, state));
 }
 
-void TakeOwnedKeys(KeyOwner owner, const ui::Form& form, CalculatorState& state) {
+void TakeOwnedKeys(KeyOwner owner, const ui::Form& form, PreferenceValues& state) {
   for (const Key& key : kKeys)
     if (key.owner == owner && key.control) SetCachedValue(key, state, ControlValue(key, form));
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculator_state.h"
 #include "platform/form.h"
 #include "platform/ini_file.h"
 #include "platform/picture_field.h"
 #include "platform/regional_settings.h"
+#include "settings/preference_values.h"
 
 namespace plenivar::ini {
 
@@ -42,8 +42,8 @@ struct Key {
   const char* control;
   bool readAtStartUp;
   // The cached field, by the key's type; none for a text key.
-  double& (*decimalField)(CalculatorState&);
-  std::int32_t& (*integerField)(CalculatorState&);
+  double& (*decimalField)(PreferenceValues&);
+  std::int32_t& (*integerField)(PreferenceValues&);
   const char* textDefault;
 };
 
@@ -62,8 +62,8 @@ double ReadValue(const ui::IniFile& file, const Key& key, const ui::RegionalSett
 std::string ReadText(const ui::IniFile& file, const Key& key);
 void WriteValue(ui::IniFile& file, const Key& key, double value, const ui::RegionalSettings& rs);
 
-double CachedValue(const Key& key, CalculatorState& state);
-void SetCachedValue(const Key& key, CalculatorState& state, double value);
+double CachedValue(const Key& key, PreferenceValues& state);
+void SetCachedValue(const Key& key, PreferenceValues& state, double value);
 
 // The key the named control shows, and the kind of entry field that holds its value.
 const Key& KeyShownBy(std::string_view control);
@@ -75,12 +75,12 @@ void ShowInControl(const Key& key, const ui::Form& form, double value);
 
 // The owner's keys: read from the file into the cache, and written from the
 // cache to the file (not flushed). A failed read keeps the keys before it.
-void ReadOwnedKeys(KeyOwner owner, const ui::IniFile& file, CalculatorState& state,
+void ReadOwnedKeys(KeyOwner owner, const ui::IniFile& file, PreferenceValues& state,
                    const ui::RegionalSettings& rs);
-void WriteOwnedKeys(KeyOwner owner, ui::IniFile& file, CalculatorState& state,
+void WriteOwnedKeys(KeyOwner owner, ui::IniFile& file, PreferenceValues& state,
                     const ui::RegionalSettings& rs);
 // Between the cache and the owner's controls on `form`, for the keys that have one.
-void ShowOwnedKeys(KeyOwner owner, const ui::Form& form, CalculatorState& state);
-void TakeOwnedKeys(KeyOwner owner, const ui::Form& form, CalculatorState& state);
+void ShowOwnedKeys(KeyOwner owner, const ui::Form& form, PreferenceValues& state);
+void TakeOwnedKeys(KeyOwner owner, const ui::Form& form, PreferenceValues& state);
 
 }  // namespace plenivar::ini
