@@ -1,9 +1,8 @@
 // Help by context number, and the About and Disclaimer windows.
-#include <utility>
-
 #include "app/about_box.h"
 #include "app/disclaimer_window.h"
 #include "app/main_window.h"
+#include "calculators/calculator_table.h"
 #include "platform/application.h"
 #include "platform/services.h"
 
@@ -11,10 +10,6 @@ namespace plenivar {
 
 namespace {
 
-// The topic of the Help button for each page, in the order they are compared.
-constexpr std::pair<const char*, int> kPageTopics[] = {
-    {"Menu", 5}, {"QC", 20},  {"MQ", 30},  {"LS", 40},   {"Amort", 50}, {"ECC", 70},
-    {"RC", 80},  {"RVB", 90}, {"BW", 100}, {"PPC", 120}, {"HSP", 130}};
 constexpr int kGlossaryTopic = 5000;
 
 }  // namespace
@@ -24,14 +19,10 @@ void TfrmMain::OpenHelp(ui::HelpCommand command, int context) {
 }
 
 void TfrmMain::btnHelpClick(ui::Component&) {
-  const std::string& page = nbkMain_->ActivePageName();
-  for (auto [name, topic] : kPageTopics) {
-    if (page == name) {
-      OpenHelp(ui::HelpCommand::Context, topic);
-      return;
-    }
-  }
-  OpenHelp(ui::HelpCommand::Contents, 0);
+  if (const CalculatorRow* row = FindCalculatorRow(nbkMain_->ActivePageName()))
+    OpenHelp(ui::HelpCommand::Context, row->helpContext);
+  else
+    OpenHelp(ui::HelpCommand::Contents, 0);
 }
 
 void TfrmMain::HelpKeyPressed(ui::Component&) {

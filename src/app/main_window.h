@@ -28,6 +28,7 @@ class LoanSpreadPage;
 class MortgageQualifierPage;
 class ClosingCostsPage;
 class TWebFileInfo;
+struct CalculatorRow;
 class DocumentFile;
 namespace reports {
 struct ReportForms;
@@ -142,9 +143,6 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   RentVsBuyPage& RentVsBuy() const { return *rentVsBuy_; }
   RefinancingPage& Refinancing() const { return *refinancing_; }
 
-  // One way into a page: its title, its senders and how it is entered.
-  struct Destination;
-
  private:
   void BuildWindow();
   void BuildButtonBar();
@@ -157,8 +155,8 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
                            const std::string& picture, ui::Event onClick);
   ui::MenuItem& Item(const std::string& name) const;
   void Wire(ui::MenuItem& item, void (TfrmMain::*handler)(ui::Component&));
-  void SetNavigationEntriesEnabled(const Destination& destination, bool enabled);
-  void EnterCalculator(const Destination& destination, ui::Component& sender);
+  void SetNavigationEntriesEnabled(const CalculatorRow& row, bool enabled);
+  void EnterCalculator(const CalculatorRow& row, ui::Component& sender);
   void FocusByName(const std::string& name);
   void OpenHelp(ui::HelpCommand command, int context);
 

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
+#include "calculators/calculator_table.h"
 #include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
@@ -15,48 +16,6 @@
 namespace plenivar {
 
 namespace {
-
-// The pages of nbkMain, in index order.
-constexpr const char* kPageNames[] = {"Menu", "QC",    "ECC", "MQ",  "BW", "RC",
-                                      "LS",   "Amort", "RVB", "PPC", "HSP"};
-
-struct MenuPageButton {
-  const char* name;
-  const char* caption;
-  const char* hint;
-};
-
-constexpr MenuPageButton kMenuPageButtons[] = {
-    {"btnQC", "  Quick Calculators", "Go to Quick Calculators"},
-    {"btnMQ", "  Mortgage Qualifier", "Go to Mortgage Qualifier"},
-    {"btnLSC", "  Loan Spread Calculator", "Go to Loan Spread Calculator"},
-    {"btnAmort", "  Loan Amortizations", "Go to Loan Amortizations"},
-    {"btnECC", "  Estimated Closing Costs", "Go to Estimated Closing Costs"},
-    {"btnRC", "  Refinancing Calculator", "Go to Refinancing Calculator"},
-    {"btnRVB", "  Rent vs. Buy Calculator", "Go to Rent vs. Buy Calculator"},
-    {"btnBW", "  Biweekly Payments", "Go to Biweekly Payments"},
-    {"btnPPC", "  Prepayment Calculator", "Go to Prepayment Calculator"},
-    {"btnHSP", "  Home Seller's Proceeds", "Go to Home Seller's Proceeds Calculator"},
-};
-
-struct CalculatorEntry {
-  const char* caption;
-  const char* calcItem;  // in the Calculators menu
-  const char* suffix;    // of the popup entries mnuPop<suffix> and mnuPopCalcs<suffix>
-};
-
-constexpr CalculatorEntry kCalculatorEntries[] = {
-    {"&Quick Calculators", "MnuCalculatorsQC", "QC"},
-    {"&Mortgage Qualifier", "MnuCalculatorsMQ", "MQ"},
-    {"Loan &Spread Calculator", "mnuCalculatorsLSC", "LSC"},
-    {"Loan &Amortizations", "MnuCalculatorsAmort", "Amort"},
-    {"&Estimated Closing Costs", "MnuCalculatorsECC", "ECC"},
-    {"&Refinancing Calculator", "MnuCalculatorsRC", "RC"},
-    {"Rent &vs Buy Calculator", "mnuCalculatorsRVB", "RVB"},
-    {"&Biweekly Payments", "MnuCalculatorsBW", "BW"},
-    {"&Prepayment Calculator", "mnuCalculatorsPPC", "PPC"},
-    {"&Home Seller's Proceeds", "mnuCalculatorsHSP", "HSP"},
-};
 
 constexpr const char* kMenuPageText[] = {
     "Plenivar is a collection",
@@ -94,7 +53,9 @@ void TfrmMain::BuildWindow() {
   nbkMain_->SetBounds(25, 33, 587, 380);
   nbkMain_->SetColor(ui::Color::White);
   nbkMain_->SetHelpContext(30);
-  for (const char* name : kPageNames) nbkMain_->AddPage(name);
+  std::vector<const CalculatorRow*> pages(CalculatorTable().size());
+  for (const CalculatorRow& row : CalculatorTable()) pages.at(row.pageIndex) = &row;
+  for (const CalculatorRow* row : pages) nbkMain_->AddPage(row->page);
   nbkMain_->OnPageChanged = [this](ui::Component& s) { nbkMainPageChanged(s); };
 
   memFileContents_ = &Add<ui::Memo>(this, "memFileContents");
@@ -193,22 +154,20 @@ void TfrmMain::BuildMenus() {
   Wire(file.Add("MnuFileExit", "E&xit"), &TfrmMain::MnuFileExitClick);
 
   auto& calcs = MnuMain_->Add("mnuCalculators", "&Calculators");
-  auto& calcsMain = calcs.Add("mnuCalculatorsMain", "Main Menu");
-  calcsMain.SetEnabled(false);
-  Wire(calcsMain, go);
-  calcs.AddSeparator("N3");
-  auto& popMain = MnuPopup_->Add("mnuPopMain", "Main Menu");
-  popMain.SetEnabled(false);
-  Wire(popMain, go);
-  MnuPopup_->AddSeparator("N4");
-  auto& popCalcsMain = mnuPopCalcs_->Add("mnuPopCalcsMain", "Main Menu");
-  popCalcsMain.SetEnabled(false);
-  Wire(popCalcsMain, go);
-  mnuPopCalcs_->AddSeparator("N5");
-  for (const auto& entry : kCalculatorEntries) {
-    Wire(calcs.Add(entry.calcItem, entry.caption), go);
-    Wire(MnuPopup_->Add(std::string("mnuPop") + entry.suffix, entry.caption), go);
-    Wire(mnuPopCalcs_->Add(std::string("mnuPopCalcs") + entry.suffix, entry.caption), go);
+  // Each calculator menu: "Main Menu", a separator, then the ten calculators.
+  for (const CalculatorRow& row : CalculatorTable()) {
+    auto& calcItem = calcs.Add(row.calcItem, row.menuCaption);
+    auto& popItem = MnuPopup_->Add(row.PopItem(), row.menuCaption);
+    auto& popCalcsItem = mnuPopCalcs_->Add(row.PopCalcsItem(), row.menuCaption);
+    for (ui::MenuItem* item : {&calcItem, &popItem, &popCalcsItem}) {
+      Wire(*item, go);
+      item->SetEnabled(!row.IsMainMenu());
+    }
+    if (row.IsMainMenu()) {
+      calcs.AddSeparator("N3");
+      MnuPopup_->AddSeparator("N4");
+      mnuPopCalcs_->AddSeparator("N5");
+    }
   }
 
   auto& view = MnuMain_->Add("mnuView", "&View");
@@ -293,11 +252,11 @@ void TfrmMain::BuildMenuPage() {
     top += 18;
   }
   int order = 0;
-  for (const auto& entry : kMenuPageButtons) {
-    auto& button = Add<ui::Button>(&page, entry.name, entry.caption);
+  for (const CalculatorRow& row : CalculatorRows()) {
+    auto& button = Add<ui::Button>(&page, row.button, row.buttonCaption);
     button.SetBounds(319, 16 + order * 34, 249, 25);
     button.SetFont({11, true, false});
-    button.SetHint(entry.hint);
+    button.SetHint(row.buttonHint);
     button.SetTabOrder(order++);
     button.OnClick = [this](ui::Component& s) { gotoChosenCalculator(s); };
     button.OnMouseEnter = [this](ui::Component& s) { MenuButtonEnter(s); };
@@ -323,11 +282,8 @@ void TfrmMain::BuildCalculators() {
            mortgageQualifier_.get(), refinancing_.get(), rentVsBuy_.get(),
            homeSellersProceeds_.get(), biweekly_.get(), prepayment_.get(), closingCosts_.get()})
     calculators_[calculator->PageName()] = calculator;
-  // Each page carries its help context; the menu page inherits the notebook's.
-  constexpr std::pair<const char*, int> kContexts[] = {
-      {"QC", 20}, {"MQ", 30},  {"LS", 40},  {"Amort", 50}, {"ECC", 70},
-      {"RC", 80}, {"RVB", 90}, {"BW", 100}, {"PPC", 120},  {"HSP", 130}};
-  for (auto [name, context] : kContexts) page(name).SetHelpContext(context);
+  // Each calculator page carries its help context; the menu page inherits the notebook's.
+  for (const CalculatorRow& row : CalculatorRows()) page(row.page).SetHelpContext(row.helpContext);
 }
 
 }  // namespace plenivar

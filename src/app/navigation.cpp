@@ -1,9 +1,8 @@
 // Moving between the pages of nbkMain, and the print switch.
-#include <array>
-
 #include "app/main_window.h"
 #include "app/popup_calculator.h"
 #include "calculators/amortization_page.h"
+#include "calculators/calculator_table.h"
 #include "calculators/closing_costs_page.h"
 #include "calculators/loan_spread_page.h"
 #include "platform/application.h"
@@ -11,47 +10,9 @@
 
 namespace plenivar {
 
-// How the print switch and the page change are ordered on entering a page.
-enum class PrintOrder { OnThenPage, PageThenOn, OffThenPage };
-
-struct TfrmMain::Destination {
-  const char* page;
-  const char* title;
-  const char* button;  // on the main-menu page; empty for "Menu"
-  const char* calcItem;
-  const char* popItem;
-  const char* popCalcsItem;
-  PrintOrder order;
-  const char* focus;  // the first input, by name
-};
-
-static const std::array<TfrmMain::Destination, 11> kDestinations = {{
-    {"LS", "Loan Spread Calculator", "btnLSC", "mnuCalculatorsLSC", "mnuPopLSC", "mnuPopCalcsLSC",
-     PrintOrder::OnThenPage, "edtLoan"},
-    {"BW", "Bi-weekly Payments", "btnBW", "MnuCalculatorsBW", "mnuPopBW", "mnuPopCalcsBW",
-     PrintOrder::OnThenPage, "edtMortgageAmount"},
-    {"Menu", "Main Menu", "", "mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain",
-     PrintOrder::OffThenPage, ""},
-    {"QC", "Quick Calculators", "btnQC", "MnuCalculatorsQC", "mnuPopQC", "mnuPopCalcsQC",
-     PrintOrder::OffThenPage, "nbkMain"},
-    {"RC", "Refinancing Calculator", "btnRC", "MnuCalculatorsRC", "mnuPopRC", "mnuPopCalcsRC",
-     PrintOrder::PageThenOn, "edtOldLoan"},
-    {"Amort", "Loan Amortizations", "btnAmort", "MnuCalculatorsAmort", "mnuPopAmort",
-     "mnuPopCalcsAmort", PrintOrder::OnThenPage, "edtMortAmt"},
-    {"MQ", "Mortgage Qualifier", "btnMQ", "MnuCalculatorsMQ", "mnuPopMQ", "mnuPopCalcsMQ",
-     PrintOrder::OnThenPage, "edtIncome1"},
-    {"ECC", "Estimated Closing Costs", "btnECC", "MnuCalculatorsECC", "mnuPopECC", "mnuPopCalcsECC",
-     PrintOrder::OnThenPage, "edtEccInterest"},
-    {"RVB", "Rent vs. Buy Calculator", "btnRVB", "mnuCalculatorsRVB", "mnuPopRVB", "mnuPopCalcsRVB",
-     PrintOrder::PageThenOn, "edtRVBMonthlyRent"},
-    {"PPC", "Prepayment Calculator", "btnPPC", "mnuCalculatorsPPC", "mnuPopPPC", "mnuPopCalcsPPC",
-     PrintOrder::PageThenOn, "edtPPCAmountBorrowed"},
-    {"HSP", "Home Seller's Proceeds", "btnHSP", "mnuCalculatorsHSP", "mnuPopHSP", "mnuPopCalcsHSP",
-     PrintOrder::PageThenOn, "edtHSPHouseSalesPrice"},
-}};
-
-void TfrmMain::SetNavigationEntriesEnabled(const Destination& d, bool enabled) {
-  for (const char* name : {d.calcItem, d.popItem, d.popCalcsItem}) Item(name).SetEnabled(enabled);
+void TfrmMain::SetNavigationEntriesEnabled(const CalculatorRow& row, bool enabled) {
+  for (const std::string& name : {std::string(row.calcItem), row.PopItem(), row.PopCalcsItem()})
+    Item(name).SetEnabled(enabled);
 }
 
 void TfrmMain::FocusByName(const std::string& name) {
@@ -59,23 +20,20 @@ void TfrmMain::FocusByName(const std::string& name) {
 }
 
 void TfrmMain::gotoChosenCalculator(ui::Component& sender) {
-  const Destination* destination = nullptr;
-  for (const auto& d : kDestinations) {
-    for (const char* name : {d.button, d.calcItem, d.popItem, d.popCalcsItem}) {
-      if (*name == '\0') continue;
-      ui::Component* candidate = Find(name);
-      if (!candidate) candidate = FindMenuItem(name);
-      if (candidate == &sender) destination = &d;
-    }
+  const CalculatorRow* destination = nullptr;
+  for (const CalculatorRow& row : CalculatorTable()) {
+    if (!row.IsMainMenu() && Find(row.button) == &sender) destination = &row;
+    for (const std::string& name : {std::string(row.calcItem), row.PopItem(), row.PopCalcsItem()})
+      if (FindMenuItem(name) == &sender) destination = &row;
   }
   if (!destination) return;
   // The field being left computes first, so its calculation cannot undo the
   // print switch of the page being entered.
   App().Dispatch(&sender, [this] { ExitActiveControl(); });
 
-  if (std::string(destination->page) == "Menu") {
+  if (destination->IsMainMenu()) {
     lblCalculatorName_->SetCaption(destination->title);
-    nbkMain_->SetActivePage("Menu");
+    nbkMain_->SetActivePage(destination->page);
     CloseCalculators(sender);
     DisallowPrinting(sender);
     SetNavigationEntriesEnabled(*destination, false);
@@ -85,12 +43,12 @@ void TfrmMain::gotoChosenCalculator(ui::Component& sender) {
   EnterCalculator(*destination, sender);
 }
 
-void TfrmMain::EnterCalculator(const Destination& d, ui::Component& sender) {
+void TfrmMain::EnterCalculator(const CalculatorRow& d, ui::Component& sender) {
   const std::string page = d.page;
   lblCalculatorName_->SetCaption(d.title);
   EnableMnuCalcItems(sender);
   SetNavigationEntriesEnabled(d, false);
-  switch (d.order) {
+  switch (d.printOrder) {
     case PrintOrder::OnThenPage:
       AllowPrinting(sender);
       nbkMain_->SetActivePage(page);
@@ -107,31 +65,34 @@ void TfrmMain::EnterCalculator(const Destination& d, ui::Component& sender) {
   }
   btnReset_->SetEnabled(true);
 
-  if (page == "LS") {
-    loanSpread_->ChooseLoanSpreadCalculator(sender);
-    FocusByName(loanSpread_->rgCalculate().ItemIndex() == 1 ? "edtPayment" : "edtLoan");
-  } else if (page == "Amort") {
-    amortization_->btnAddExtra().SetEnabled(true);
-    DisallowPrinting(sender);
-    FocusByName(d.focus);
-    amortization_->CalcAmortization(sender);
-  } else if (page == "ECC") {
-    // The cached qualifying ratios, the focus by the locks, then the calculation.
-    closingCosts_->EnterPage(sender);
-  } else {
-    FocusByName(d.focus);
+  switch (d.entry) {
+    case EntrySteps::FocusOnly:
+      FocusByName(d.focus);
+      break;
+    case EntrySteps::BuildLoanSpread:
+      loanSpread_->ChooseLoanSpreadCalculator(sender);
+      FocusByName(loanSpread_->rgCalculate().ItemIndex() == 1 ? "edtPayment" : "edtLoan");
+      break;
+    case EntrySteps::CalculateAmortization:
+      amortization_->btnAddExtra().SetEnabled(true);
+      DisallowPrinting(sender);
+      FocusByName(d.focus);
+      amortization_->CalcAmortization(sender);
+      break;
+    case EntrySteps::EnterClosingCosts:
+      closingCosts_->EnterPage(sender);
+      break;
   }
 }
 
 void TfrmMain::CloseCalculators(ui::Component& sender) {
-  nbkMain_->SetActivePage("Menu");
-  for (const auto& d : kDestinations)
-    if (std::string(d.page) != "Menu") SetNavigationEntriesEnabled(d, true);
+  nbkMain_->SetActivePage(MainMenuRow().page);
+  for (const CalculatorRow& row : CalculatorRows()) SetNavigationEntriesEnabled(row, true);
   DisallowPrinting(sender);
 }
 
 void TfrmMain::EnableMnuCalcItems(ui::Component&) {
-  for (const auto& d : kDestinations) SetNavigationEntriesEnabled(d, true);
+  for (const CalculatorRow& row : CalculatorTable()) SetNavigationEntriesEnabled(row, true);
 }
 
 void TfrmMain::AllowPrinting(ui::Component&) {

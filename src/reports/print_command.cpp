@@ -5,7 +5,6 @@
 
 #include "platform/basic_controls.h"
 #include "platform/choice_controls.h"
-#include "platform/notebook.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
 
@@ -88,22 +87,6 @@ class Formats {
 
 PrintCommand::PrintCommand(const ui::Form& mainForm, CalculatorState& state, ReportForms& reports)
     : form_(mainForm), state_(state), reports_(reports) {}
-
-void PrintCommand::Print(ui::Component&) {
-  state_.CalcsReportKind = 0;
-  const auto& book = form_.Get<ui::Notebook>("nbkMain");
-  auto showing = [&](const char* name) { return book.ActivePageName() == name; };
-  if (showing("MQ")) state_.CalcsReportKind = 2;
-  if (showing("BW")) state_.CalcsReportKind = 3;
-  if (showing("RC")) state_.CalcsReportKind = 4;
-  if (showing("ECC")) PrintECC();
-  if (showing("LS")) PrintLSC();
-  if (showing("Amort")) PrintAmortizer();
-  if (showing("RVB")) PrintRVB();
-  if (showing("PPC")) PrintPPC();
-  if (showing("HSP")) PrintHSP();
-  PrintCalcs();
-}
 
 void PrintCommand::PrintAmortizer() {
   reports_.printer.progressCaption = "Preparing Amortization Schedule";

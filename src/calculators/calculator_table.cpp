@@ -1,0 +1,68 @@
+#include "calculators/calculator_table.h"
+
+#include <array>
+
+namespace plenivar {
+
+namespace {
+
+using enum PrintOrder;
+using enum EntrySteps;
+using enum PageReport;
+
+constexpr std::array<CalculatorRow, 11> kRows{{
+    {"Menu", 0, "Main Menu", "", "", "", "Main Menu", "mnuCalculatorsMain", "Main", OffThenPage,
+     FocusOnly, "", 5, None},
+    {"QC", 1, "Quick Calculators", "btnQC", "  Quick Calculators", "Go to Quick Calculators",
+     "&Quick Calculators", "MnuCalculatorsQC", "QC", OffThenPage, FocusOnly, "nbkMain", 20,
+     None},
+    {"MQ", 3, "Mortgage Qualifier", "btnMQ", "  Mortgage Qualifier", "Go to Mortgage Qualifier",
+     "&Mortgage Qualifier", "MnuCalculatorsMQ", "MQ", OnThenPage, FocusOnly, "edtIncome1", 30,
+     CalcsMortgageQualifier},
+    {"LS", 6, "Loan Spread Calculator", "btnLSC", "  Loan Spread Calculator",
+     "Go to Loan Spread Calculator", "Loan &Spread Calculator", "mnuCalculatorsLSC", "LSC",
+     OnThenPage, BuildLoanSpread, "", 40, LoanSpread},
+    {"Amort", 7, "Loan Amortizations", "btnAmort", "  Loan Amortizations",
+     "Go to Loan Amortizations", "Loan &Amortizations", "MnuCalculatorsAmort", "Amort", OnThenPage,
+     CalculateAmortization, "edtMortAmt", 50, Amortization},
+    {"ECC", 2, "Estimated Closing Costs", "btnECC", "  Estimated Closing Costs",
+     "Go to Estimated Closing Costs", "&Estimated Closing Costs", "MnuCalculatorsECC", "ECC",
+     OnThenPage, EnterClosingCosts, "", 70, ClosingCosts},
+    {"RC", 5, "Refinancing Calculator", "btnRC", "  Refinancing Calculator",
+     "Go to Refinancing Calculator", "&Refinancing Calculator", "MnuCalculatorsRC", "RC",
+     PageThenOn, FocusOnly, "edtOldLoan", 80, CalcsRefinancing},
+    {"RVB", 8, "Rent vs. Buy Calculator", "btnRVB", "  Rent vs. Buy Calculator",
+     "Go to Rent vs. Buy Calculator", "Rent &vs Buy Calculator", "mnuCalculatorsRVB", "RVB",
+     PageThenOn, FocusOnly, "edtRVBMonthlyRent", 90, RentVsBuy},
+    {"BW", 4, "Bi-weekly Payments", "btnBW", "  Biweekly Payments", "Go to Biweekly Payments",
+     "&Biweekly Payments", "MnuCalculatorsBW", "BW", OnThenPage, FocusOnly, "edtMortgageAmount", 100,
+     CalcsBiweekly},
+    {"PPC", 9, "Prepayment Calculator", "btnPPC", "  Prepayment Calculator",
+     "Go to Prepayment Calculator", "&Prepayment Calculator", "mnuCalculatorsPPC", "PPC",
+     PageThenOn, FocusOnly, "edtPPCAmountBorrowed", 120, Prepayment},
+    {"HSP", 10, "Home Seller's Proceeds", "btnHSP", "  Home Seller's Proceeds",
+     "Go to Home Seller's Proceeds Calculator", "&Home Seller's Proceeds", "mnuCalculatorsHSP",
+     "HSP", PageThenOn, FocusOnly, "edtHSPHouseSalesPrice", 130, HomeSellersProceeds},
+}};
+
+}  // namespace
+
+std::span<const CalculatorRow> CalculatorTable() {
+  return kRows;
+}
+
+const CalculatorRow& MainMenuRow() {
+  return kRows.front();
+}
+
+std::span<const CalculatorRow> CalculatorRows() {
+  return CalculatorTable().subspan(1);
+}
+
+const CalculatorRow* FindCalculatorRow(const std::string& page) {
+  for (const CalculatorRow& row : kRows)
+    if (page == row.page) return &row;
+  return nullptr;
+}
+
+}  // namespace plenivar

@@ -1,0 +1,35 @@
+// The calculator table's rows fit the notebook they build.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calculators/calculator_table.h"
+
+namespace plenivar {
+namespace {
+
+TEST(CalculatorTableTest, EveryPageHasOnePlaceAndEachNameIsWrittenOnce) {
+  std::set<int> places;
+  std::set<std::string> names;
+  for (const CalculatorRow& row : CalculatorTable()) {
+    places.insert(row.pageIndex);
+    for (std::string name : {std::string(row.page), std::string(row.calcItem), row.PopItem(),
+                             row.PopCalcsItem()})
+      EXPECT_TRUE(names.insert(name).second) << name;
+    EXPECT_EQ(FindCalculatorRow(row.page), &row);
+  }
+  EXPECT_EQ(places.size(), CalculatorTable().size());
+  EXPECT_EQ(*places.begin(), 0);
+  EXPECT_EQ(*places.rbegin(), static_cast<int>(CalculatorTable().size()) - 1);
+  EXPECT_EQ(FindCalculatorRow("nbkMain"), nullptr);
+}
+
+TEST(CalculatorTableTest, OnlyTheMainMenuComesWithoutAButtonAndItComesFirst) {
+  EXPECT_TRUE(MainMenuRow().IsMainMenu());
+  EXPECT_EQ(std::string(MainMenuRow().page), "Menu");
+  for (const CalculatorRow& row : CalculatorRows()) EXPECT_FALSE(row.IsMainMenu()) << row.page;
+}
+
+}  // namespace
+}  // namespace plenivar
