@@ -31,8 +31,7 @@ constexpr PageReportCommand kPageReportCommands[] = {
 
 void PrintCommand::Print(ui::Component&) {
   state_.CalcsReportKind = 0;
-  const CalculatorRow* row =
-      FindCalculatorRow(form_.Get<ui::Notebook>("nbkMain").ActivePageName());
+  const CalculatorRow* row = FindCalculatorRow(form_.Get<ui::Notebook>("nbkMain").ActivePageName());
   for (const PageReportCommand& printer : kPageReportCommands) {
     if (!row || printer.report != row->report) continue;
     state_.CalcsReportKind = printer.calcsReportKind;

@@ -1,8 +1,8 @@
 // The calculator table's rows fit the notebook they build.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "calculators/calculator_table.h"
 
@@ -14,8 +14,8 @@ TEST(CalculatorTableTest, EveryPageHasOnePlaceAndEachNameIsWrittenOnce) {
   std::set<std::string> names;
   for (const CalculatorRow& row : CalculatorTable()) {
     places.insert(row.pageIndex);
-    for (std::string name : {std::string(row.page), std::string(row.calcItem), row.PopItem(),
-                             row.PopCalcsItem()})
+    for (std::string name :
+         {std::string(row.page), std::string(row.calcItem), row.PopItem(), row.PopCalcsItem()})
       EXPECT_TRUE(names.insert(name).second) << name;
     EXPECT_EQ(FindCalculatorRow(row.page), &row);
   }
