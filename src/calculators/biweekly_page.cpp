@@ -98,14 +98,19 @@ BiweeklyPage::BiweeklyPage(ui::Page& page, PageHost& host, CalculatorState& stat
   const char* headingNames[3] = {"lblBWStandardPayments", "lblBWBiweeklyPayments",
                                  "lblBWTimeAndMoneySaved"};
   const char* ruleNames[3] = {"pnlBWStandardRule", "pnlBWBiweeklyRule", "pnlBWSavedRule"};
+  ui::Label* rowHeadings[3]{};
   for (int row = 0; row < 3; ++row) {
     const int fieldTop = rowTop(row) + kLabelHeight;
-    AddLabel(nullptr, headingNames[row], headings[row], {8, fieldTop + 3, 136, kLabelHeight})
-        .SetFont(kBold);
+    rowHeadings[row] =
+        &AddLabel(nullptr, headingNames[row], headings[row], {8, fieldTop + 3, 136, kLabelHeight});
+    rowHeadings[row]->SetFont(kBold);
     auto& rule = Form().Add<ui::Panel>(&GetPage(), ruleNames[row]);
     rule.SetBounds(8, fieldTop + kFieldHeight + 6, 571, 2);
     rule.SetBevel(ui::Bevel::Lowered);
   }
+  // The two payment rows share labels.
+  NameUnder(*rowHeadings[0], {edtMortgageTotalPaid_, edtMortgageCostOfLoan_});
+  NameUnder(*rowHeadings[1], {edtMortgageHalfTotalPaid_, edtMortgageHalfCostOfLoan_});
 
   for (ui::PictureField* input : {edtMortgageAmount_, edtMortgageInterest_, edtMortgagePeriods_})
     input->SetLockedLook(false);

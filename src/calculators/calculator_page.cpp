@@ -37,6 +37,15 @@ ui::Label& CalculatorPage::AddLabel(ui::Control* parent, const std::string& name
   return label;
 }
 
+void CalculatorPage::NameUnder(const ui::Control& heading,
+                               std::initializer_list<ui::Control*> fields) {
+  for (ui::Control* field : fields) {
+    std::vector<ui::Control*> labels = field->LabelledBy();
+    labels.insert(labels.begin(), const_cast<ui::Control*>(&heading));
+    field->SetLabelledBy(std::move(labels));
+  }
+}
+
 ui::Button& CalculatorPage::AddButton(ui::Control* parent, const std::string& name,
                                       const std::string& caption, ui::Rect bounds) {
   auto& button = Form().Add<ui::Button>(parent ? parent : &page_, name, caption);

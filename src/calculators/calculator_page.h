@@ -55,6 +55,9 @@ class CalculatorPage {
                       ui::Rect bounds);
   ui::Button& AddButton(ui::Control* parent, const std::string& name, const std::string& caption,
                         ui::Rect bounds);
+  // Screen readers say the heading before each field's own label, so that
+  // fields of one label under different headings sound apart.
+  static void NameUnder(const ui::Control& heading, std::initializer_list<ui::Control*> fields);
   // A field and its value in the sample set.
   struct Sample {
     ui::PictureField* field;

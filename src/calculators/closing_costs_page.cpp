@@ -70,9 +70,12 @@ void ClosingCostsPage::BuildInputs() {
     out = &AddField(nullptr, name, type, mask, {kInputLeft, top, width, kFieldHeight}, caption,
                     {kInputLabelLeft, labelTop, kInputLabelWidth, 16});
     out->SetLockedLook(false);
-    if (secondLine)
-      AddLabel(nullptr, std::string(name).replace(0, 3, "lbl") + "2", secondLine,
-               {kInputLabelLeft, labelTop + 16, kInputLabelWidth, 16});
+    if (secondLine) {
+      // The second line is part of the caption ("(Annual Estimate)").
+      auto& second = AddLabel(nullptr, std::string(name).replace(0, 3, "lbl") + "2", secondLine,
+                              {kInputLabelLeft, labelTop + 16, kInputLabelWidth, 16});
+      out->SetLabelledBy({out->LabelledBy().front(), &second});
+    }
     top += pitch;
   };
   input(edtECCIncome_, "edtECCIncome", FieldType::Double, masks::kMoney17, kMoneyWidth,
@@ -194,6 +197,8 @@ void ClosingCostsPage::BuildResults() {
     out = &Form().Add<ui::Button>(&GetPage(), name, caption, ui::ButtonStyle::Picture);
     out->SetBounds(kResultLabelLeft, top, kResultLabelWidth, 22);
     out->SetHint("View line items");
+    // Its caption also names the total beside it.
+    out->SetNameQualifier("line items");
     out->SetFontColor(ui::Color::Black);
     out->OnMouseEnter = [](ui::Component& s) {
       static_cast<ui::Control&>(s).SetFontColor(ui::Color::Red);

@@ -79,6 +79,8 @@ void ClosingCostsPage::BuildFeePanel() {
     *row.field = &field;
     top += 23;
   }
+  // The page's inputs have a Discount Points field as well.
+  NameUnder(Form().Get<ui::Panel>("pnlClosingTitle"), {edtLOF_});
 
   btnClosePnlClosing_ = &AddButton(pnlClosing_, "btnClosePnlClosing", "OK", {108, 336, 75, 25});
   btnClosePnlClosing_->SetHint("Click to close Estimated Closing Costs");

@@ -189,7 +189,11 @@ void MortgageQualifierPage::BuildCaseRows() {
     }
     label.SetFocusControl(rows_[0].*column.field);
     // The heading captions its whole column.
-    for (CaseRow& row : rows_) (row.*column.field)->SetLabelledBy({&label});
+    // The rows have no headings of their own: their numbers tell them apart.
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+      (rows_[k].*column.field)->SetLabelledBy({&label});
+      (rows_[k].*column.field)->SetNameQualifier("row " + std::to_string(k + 1));
+    }
   }
 }
 

@@ -45,11 +45,12 @@ class HourglassScope {
 
 PrepaymentPage::PrepaymentPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
-  AddLabel(nullptr, "lblPPCLoanInformation", "Loan Information", {kLeftColumn, 4, 200, 16})
-      .SetFont(kBold);
-  AddLabel(nullptr, "lblPPCPrepaymentResults", "Prepayment Results",
-           {kRightColumn, kRightRowsTop - 20, 200, 16})
-      .SetFont(kBold);
+  auto& loanInformation =
+      AddLabel(nullptr, "lblPPCLoanInformation", "Loan Information", {kLeftColumn, 4, 200, 16});
+  loanInformation.SetFont(kBold);
+  auto& prepaymentResults = AddLabel(nullptr, "lblPPCPrepaymentResults", "Prepayment Results",
+                                     {kRightColumn, kRightRowsTop - 20, 200, 16});
+  prepaymentResults.SetFont(kBold);
 
   using ui::FieldType;
   auto field = [this](const char* name, FieldType type, const char* mask, int left, int labelTop,
@@ -105,6 +106,8 @@ PrepaymentPage::PrepaymentPage(ui::Page& page, PageHost& host, CalculatorState& 
                          rightRow(4), kLongLabelWidth, 70, "New Term in Months");
   edtPPCSavings_ = field("edtPPCSavings", FieldType::Double, money, kRightColumn, rightRow(5),
                          kLongLabelWidth, kMoneyWidth, "Amount Saved by Prepaying");
+  NameUnder(loanInformation, {edtPPCTotalPrincipalAndInterest_});
+  NameUnder(prepaymentResults, {edtPPCTotalInterestAndPrincipalWithPrepayments_});
   Form().Get<ui::Label>("lblPPCSavings").SetFontColor(ui::Color::Red);
   edtPPCSavings_->SetFont(kBold);
 

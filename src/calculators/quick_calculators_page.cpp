@@ -71,6 +71,8 @@ void QuickCalculatorsPage::BuildSolverTab(ui::Page& tab) {
   for (const auto& choice : choices) {
     auto& button = AddButton(&tab, choice.name, choice.caption, {16, top, 150, 25});
     button.SetHint(choice.hint);
+    // Its caption also names the field beside it.
+    button.SetNameQualifier("calculate");
     button.OnClick = [this, click = choice.click](ui::Component& s) { (this->*click)(s); };
     *choice.button = &button;
     top += 34;

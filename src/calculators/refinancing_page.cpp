@@ -47,10 +47,12 @@ RefinancingPage::RefinancingPage(ui::Page& page, PageHost& host, CalculatorState
 void RefinancingPage::BuildColumns() {
   const char* headings[3] = {"Current Loan", "New Loan", "Savings"};
   const char* headingNames[3] = {"lblCurrentLoan", "lblNewLoanHeading", "lblSavings"};
-  for (int col = 0; col < 3; ++col)
-    AddLabel(nullptr, headingNames[col], headings[col],
-             {kColumnLeft[col], kHeadingTop, kColumnWidth, 16})
-        .SetFont(kBold);
+  ui::Label* columnHeadings[3]{};
+  for (int col = 0; col < 3; ++col) {
+    columnHeadings[col] = &AddLabel(nullptr, headingNames[col], headings[col],
+                                    {kColumnLeft[col], kHeadingTop, kColumnWidth, 16});
+    columnHeadings[col]->SetFont(kBold);
+  }
 
   auto field = [this](ui::PictureField*& out, int col, int row, const char* name,
                       ui::FieldType type, const char* mask, int width, const char* caption) {
@@ -99,6 +101,10 @@ void RefinancingPage::BuildColumns() {
         kMoneyWidth, "Total Equity Savings");
   field(edtTotalSaved_, 2, 5, "edtTotalSaved", FieldType::Double, masks::kMoney17, kMoneyWidth,
         "Total Saved");
+  // The two loans' columns share labels.
+  NameUnder(*columnHeadings[0], {edtOldTerm_, edtOldInterestRate_, edtOldPayment_});
+  NameUnder(*columnHeadings[1],
+            {edtNewTerm_, edtNewInterestRate_, edtRefiClosingCosts_, edtNewPayment_});
 
   // A picture button that still takes the focus: Tab visits it before the closing costs.
   const ui::Rect costs = edtRefiClosingCosts_->Bounds();
@@ -196,6 +202,7 @@ void RefinancingPage::BuildFeePanel() {
   // The heading names the total under it and the picture button that opens this panel.
   edtClosingFees_->SetLabelledBy({&heading});
   btnCalcFees_->SetLabelledBy({&heading});
+  edtClosingFees_->SetNameQualifier("total");
   edtClosingFees_->SetLockedLook(true);
   edtClosingFees_->OnExit = [this](ui::Component& s) { CalcRefi(s); };
 

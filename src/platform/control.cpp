@@ -36,6 +36,12 @@ void Control::SetLabelledBy(std::vector<Control*> labels) {
   Changed(Property::Caption);
 }
 
+void Control::SetNameQualifier(std::string qualifier) {
+  if (nameQualifier_ == qualifier) return;
+  nameQualifier_ = std::move(qualifier);
+  Changed(Property::Caption);
+}
+
 void Control::SetHint(std::string hint) {
   if (hint_ == hint) return;
   hint_ = std::move(hint);

@@ -133,6 +133,10 @@ class Control : public Component {
   // label the control that stands for one (a choice button).
   const std::vector<Control*>& LabelledBy() const { return labelledBy_; }
   void SetLabelledBy(std::vector<Control*> labels);
+  // Said after the labels where nothing on screen tells this control from
+  // another of the same label (the rows of a table without row headings).
+  const std::string& NameQualifier() const { return nameQualifier_; }
+  void SetNameQualifier(std::string qualifier);
 
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int context) { helpContext_ = context; }
@@ -156,6 +160,7 @@ class Control : public Component {
   ControlKind kind_;
   std::string caption_;
   std::string hint_;
+  std::string nameQualifier_;
   bool showHint_ = true;
   bool visible_ = true;
   bool enabled_ = true;

@@ -30,6 +30,10 @@ class QTabBar;
 class QTimer;
 class QWidget;
 
+namespace plenivar::ui {
+class RadioGroup;
+}
+
 namespace plenivar::qt {
 
 class MenuBinder;
@@ -114,6 +118,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void SyncBuddy(ui::Control& label);
   void SyncAccessible(ui::Control& control);
   QString AccessibleNameOf(const ui::Control& control) const;
+  QString UnqualifiedNameOf(const ui::Control& control) const;
+  void SyncRadioItemNames(const ui::RadioGroup& group, const QString& groupName);
   void SyncFocus();
   // Draws the whole window now, as soon as it can be seen.
   void PaintWindowNow();

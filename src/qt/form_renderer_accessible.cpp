@@ -1,6 +1,8 @@
 // The names, descriptions and roles screen readers read, taken from what the
 // kit already knows: a control's label (or the control that stands for it),
 // its caption, its hint.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/choice_controls.h"
 #include "qt/accessible_widgets.h"
 #include "qt/form_renderer.h"
 
@@ -37,6 +40,13 @@ bool SaysOwnCaption(ui::ControlKind kind) {
 }  // namespace
 
 QString FormRenderer::AccessibleNameOf(const ui::Control& control) const {
+  QString name = UnqualifiedNameOf(control);
+  if (const QString qualifier = SpokenText(control.NameQualifier()); !qualifier.isEmpty())
+    name += QStringLiteral(", ") + qualifier;
+  return name;
+}
+
+QString FormRenderer::UnqualifiedNameOf(const ui::Control& control) const {
   QStringList labels;
   for (const ui::Control* label : control.LabelledBy())
     if (QString caption = SpokenText(label->Caption()); !caption.isEmpty()) labels << caption;
@@ -51,6 +61,21 @@ QString FormRenderer::AccessibleNameOf(const ui::Control& control) const {
   return hint;
 }
 
+void FormRenderer::SyncRadioItemNames(const ui::RadioGroup& group, const QString& groupName) {
+  auto it = radioItems_.find(&group);
+  if (it == radioItems_.end()) return;
+  // A group framed by a title of its own groups its items on screen; one named
+  // by a heading beside it does not, and items of two such groups ("$100")
+  // would sound alike.
+  const bool ownTitle = group.LabelledBy().empty() && !SpokenText(group.Caption()).isEmpty();
+  for (QAbstractButton* item : it->second->buttons()) {
+    const int index = it->second->id(item);
+    const QString caption = SpokenText(group.Items().at(static_cast<std::size_t>(index)));
+    item->setAccessibleName(
+        ownTitle || groupName.isEmpty() ? QString() : caption + QStringLiteral(", ") + groupName);
+  }
+}
+
 void FormRenderer::SyncAccessible(ui::Control& control) {
   if (&control == &form_) return;
   if (QWidget* widget = WidgetOf(control); widget && control.Kind() != ui::ControlKind::Label &&
@@ -60,6 +85,8 @@ void FormRenderer::SyncAccessible(ui::Control& control) {
     const QString description = SpokenText(ui::Application::LongHint(control.Hint()));
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
+    if (control.Kind() == ui::ControlKind::RadioGroup)
+      SyncRadioItemNames(static_cast<const ui::RadioGroup&>(control), name);
     // A notebook's tab row is the part of it a person reaches.
     if (auto it = tabBars_.find(&control); it != tabBars_.end()) {
       it->second->setAccessibleName(name);

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QTabBar>
 #include <QTableView>
 
@@ -52,6 +54,25 @@ QStringList Nameless(QWidget* window) {
   return found;
 }
 
+// The names that more than one visible control a person can reach or read
+// carries, each with the controls that share it.
+QStringList SharedNames(QWidget* window) {
+  QMap<QString, QStringList> byName;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window) || widget->isWindow()) continue;
+    // The text part of an editable combo box is the box itself to a reader.
+    if (qobject_cast<QComboBox*>(widget->parentWidget())) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !MattersToAReader(*iface)) continue;
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    if (!name.isEmpty()) byName[name] << widget->objectName();
+  }
+  QStringList shared;
+  for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+    if (it.value().size() > 1) shared << "\"" + it.key() + "\": " + it.value().join(" ");
+  return shared;
+}
+
 // Every object of the window's accessible tree that says it has the focus.
 void CollectFocusClaims(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& claims) {
   if (!iface) return;
@@ -64,10 +85,11 @@ QString Describe(QAccessibleInterface* iface) {
          iface->text(QAccessible::Name);
 }
 
-// Names, and that only the focused control (and its current item, a tab of a
+// Names, each of its own, and that only the focused control (and its current item, a tab of a
 // focused tab row) says it has the focus.
 void ExpectReadable(QWidget* window, const QString& where) {
   EXPECT_EQ(Nameless(window).join(", ").toStdString(), "") << where.toStdString();
+  EXPECT_EQ(SharedNames(window).join("; ").toStdString(), "") << where.toStdString();
   std::vector<QAccessibleInterface*> claims;
   CollectFocusClaims(QAccessible::queryAccessibleInterface(window), claims);
   QAccessibleInterface* focus =
@@ -167,7 +189,7 @@ TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {
       {"QC", "edtIR", "Interest Rate", ""},
       {"QC", "edtPMT", "Payment (P&I)", ""},
       {"QC", "edtN", "Number Payments", ""},
-      {"QC", "btnCalcLA", "Loan Amount", "Click to calculate loan amount"},
+      {"QC", "btnCalcLA", "Loan Amount, calculate", "Click to calculate loan amount"},
       {"QC", "btnCalcQuickCalc", "Calculate", "Click to calculate results ..."},
       {"QC", "btnOpen", "Open ...", "Open ..."},
       {"QC", "btnPrint", "Display Print Preview ...", "Display Print Preview ..."},
@@ -176,7 +198,8 @@ TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {
       {"MQ", "edtIncome1", "Borrower Monthly Income", ""},
       {"MQ", "edtIncome2", "Co-Borrower Monthly Income", ""},
       {"MQ", "edtCalculatedDebtRatio", "Your Ratios Debt", ""},
-      {"MQ", "edtMQLoan3", "Loan Amount", ""},
+      {"MQ", "edtMQLoan3", "Loan Amount, row 3", ""},
+      {"MQ", "edtMQir1", "Interest Rate, row 1", ""},
       {"LSC", "edtLoan", "Loan", ""},
       {"LSC", "edtTotalPaid", "Total Amount Paid", ""},
       {"LSC", "grdLS", "Loan spread table", ""},
@@ -186,6 +209,17 @@ TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {
       {"Amort", "grdAmortization", "Amortization schedule", ""},
       {"ECC", "edtEccCClosingCosts", "Estimated Closing Costs", ""},
       {"RC", "btnCalcFees", "Closing Costs", ""},
+      {"RC", "edtOldPayment", "Current Loan Payment", ""},
+      {"RC", "edtNewPayment", "New Loan Payment", ""},
+      {"RC", "edtClosingFees", "Closing Costs, total", ""},
+      {"BW", "edtMortgageTotalPaid", "Standard Payments Total Paid", ""},
+      {"BW", "edtMortgageHalfTotalPaid", "Biweekly Payments Total Paid", ""},
+      {"PPC", "edtPPCTotalInterestAndPrincipalWithPrepayments",
+       "Prepayment Results Total Interest and Principal", ""},
+      {"ECC", "edtECCTax", "Real Estate Taxes (Annual Estimate)", ""},
+      {"ECC", "edtEccCMonthlyTax", "Real Estate Taxes", ""},
+      {"ECC", "btnCalcClosing", "Estimated Closing Costs, line items", "View line items"},
+      {"ECC", "edtLOF", "Estimated Closing Costs Discount Points", ""},
       {"HSP", "cbHSPClosingMonth", "Estimated Closing Month", ""},
   };
   for (const Named& c : cases) {
@@ -218,6 +252,9 @@ TEST_F(AccessibilityTest, ControlsSayTheirLabelRoleAndValue) {
   EXPECT_TRUE(picked->state().checked);
   EXPECT_FALSE(other->state().checked);
   EXPECT_EQ(picked->text(QAccessible::Name).toStdString(), "Loan Amount");
+  // Items of a group named by a heading beside it say the heading too.
+  EXPECT_EQ(Iface("rgPayments_4")->text(QAccessible::Name).toStdString(),
+            "$100, Increment Payments By");
   Go("PPC");
   EXPECT_EQ(Iface("rbtnOnePmt")->role(), QAccessible::RadioButton);
 }
