@@ -48,7 +48,7 @@ TAboutBox::TAboutBox(ui::Application& app) : ui::Form(app, "AboutBox") {
 void TAboutBox::FormShow(ui::Component&) {
   SetCaption(std::string(" About ") + kProgramTitle);
   lblVersion_->SetCaption(kProgramVersion);
-  lblCompileDate_->SetCaption("May 9, 2000");
+  lblCompileDate_->SetCaption(kCompileDate);
   lblNotice_->SetCaption(kMakerNotice);
   lblRights_->SetCaption(kRightsLine);
 }

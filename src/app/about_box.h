@@ -2,10 +2,10 @@
 #include "platform/basic_controls.h"
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/program_info.h"
 
 namespace plenivar {
 
-inline constexpr const char* kMakerWebAddress = "www.quellstone.example";
 inline constexpr const char* kMakerNotice = "Plenivar is a product of Quellstone Software, LLC.";
 inline constexpr const char* kRightsLine = "All rights reserved.";
 

@@ -2,8 +2,8 @@
 // of the menu page.
 #include <utility>
 
-#include "app/about_box.h"
 #include "app/main_window.h"
+#include "platform/program_info.h"
 #include "platform/services.h"
 #include "update/update_wizard.h"
 

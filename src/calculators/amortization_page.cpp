@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "calculators/amortization_grid_text.h"
+#include "platform/busy_cursor.h"
 #include "platform/number_format.h"
 #include "platform/regional_settings.h"
 
@@ -24,19 +25,15 @@ constexpr int kGridTop = 156;
 // also when it fails.
 class FillScope {
  public:
-  FillScope(ui::Application& app, ui::StringGrid& grid) : app_(app), grid_(grid) {
-    app_.SetCursor(ui::Cursor::HourGlass);
+  FillScope(ui::Application& app, ui::StringGrid& grid) : busy_(app), grid_(grid) {
     grid_.BeginUpdate();
   }
-  ~FillScope() {
-    grid_.EndUpdate();
-    app_.SetCursor(ui::Cursor::Default);
-  }
+  ~FillScope() { grid_.EndUpdate(); }
   FillScope(const FillScope&) = delete;
   FillScope& operator=(const FillScope&) = delete;
 
  private:
-  ui::Application& app_;
+  ui::BusyCursor busy_;
   ui::StringGrid& grid_;
 };
 

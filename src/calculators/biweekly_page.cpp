@@ -6,6 +6,7 @@
 #include "finance/checked_math.h"
 #include "finance/errors.h"
 #include "finance/mortgage.h"
+#include "platform/busy_cursor.h"
 
 namespace plenivar {
 
@@ -26,20 +27,6 @@ constexpr int kFirstRowTop = 108;
 constexpr int kRowPitch = 58;
 constexpr int kLabelHeight = 16;
 constexpr int kFieldHeight = 21;
-
-const ui::Font kBold{11, true, false};
-
-// The cursor is the arrow again however the calculation ends.
-class ArrowWhenDone {
- public:
-  explicit ArrowWhenDone(ui::Application& app) : app_(app) {}
-  ~ArrowWhenDone() { app_.SetCursor(ui::Cursor::Default); }
-  ArrowWhenDone(const ArrowWhenDone&) = delete;
-  ArrowWhenDone& operator=(const ArrowWhenDone&) = delete;
-
- private:
-  ui::Application& app_;
-};
 
 }  // namespace
 
@@ -128,7 +115,7 @@ BiweeklyPage::BiweeklyPage(ui::Page& page, PageHost& host, CalculatorState& stat
 }
 
 void BiweeklyPage::CalcBW(ui::Component& sender) {
-  ArrowWhenDone arrow(host_.App());
+  ui::ArrowCursorAfter arrow(host_.App());
   try {
     Calculate(sender);
   } catch (const MathError&) {

@@ -29,6 +29,9 @@ inline constexpr const char* kTwoDigits = "99";
 inline constexpr const char* kWhole = "##########";
 }  // namespace masks
 
+// The pages' bold text: headings and the results that matter most.
+inline constexpr ui::Font kBold{11, true, false};
+
 class CalculatorPage {
  public:
   CalculatorPage(ui::Page& page, PageHost& host, CalculatorState& state);

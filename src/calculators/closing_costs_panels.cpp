@@ -20,8 +20,6 @@ constexpr ui::Rect kPanelBounds{4, 4, 290, 372};
 constexpr int kFirstRowTop = 28;
 constexpr int kCloseHelpContext = 70;
 
-const ui::Font kBold{11, true, false};
-
 }  // namespace
 
 ui::Panel& ClosingCostsPage::AddPanel(const char* name, const char* title) {

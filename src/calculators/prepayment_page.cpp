@@ -8,6 +8,7 @@
 #include "finance/errors.h"
 #include "finance/loan_routines.h"
 #include "finance/mortgage.h"
+#include "platform/busy_cursor.h"
 
 namespace plenivar {
 
@@ -24,22 +25,6 @@ constexpr int kRightRowsTop = 104;
 constexpr int kRowPitch = 40;
 constexpr int kLabelHeight = 16;
 constexpr int kFieldHeight = 21;
-
-const ui::Font kBold{11, true, false};
-
-// The hourglass lasts exactly as long as the work, also when it fails.
-class HourglassScope {
- public:
-  explicit HourglassScope(ui::Application& app) : app_(app) {
-    app_.SetCursor(ui::Cursor::HourGlass);
-  }
-  ~HourglassScope() { app_.SetCursor(ui::Cursor::Default); }
-  HourglassScope(const HourglassScope&) = delete;
-  HourglassScope& operator=(const HourglassScope&) = delete;
-
- private:
-  ui::Application& app_;
-};
 
 }  // namespace
 
@@ -237,7 +222,7 @@ void PrepaymentPage::Calculate(ui::Component& sender) {
 }
 
 void PrepaymentPage::InitPPC() {
-  HourglassScope hourglass(host_.App());
+  ui::BusyCursor hourglass(host_.App());
   const TMortgage& schedule = Mortgage();
   edtPPCNewPayment_->SetAsFloat(fp::Check(edtPPCExtraAmount_->AsFloat() + schedule.Payment));
   edtPPCNewTotalPayment_->SetAsFloat(fp::Check(edtPPCNewPayment_->AsFloat() + Escrow()));

@@ -29,8 +29,6 @@ constexpr int kItemPitch = 23;
 
 constexpr int kHelpCloseClosingCosts = 70;
 
-const ui::Font kBold{11, true, false};
-
 }  // namespace
 
 RefinancingPage::RefinancingPage(ui::Page& page, PageHost& host, CalculatorState& state)

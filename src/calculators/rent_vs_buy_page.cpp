@@ -19,7 +19,6 @@ struct Column {
 };
 constexpr Column kLeft{6, 178, 188};
 constexpr Column kRight{296, 186, 486};
-constexpr ui::Font kBold{11, true, false};
 
 }  // namespace
 

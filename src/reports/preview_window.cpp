@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
 #include "platform/program_version.h"
 #include "platform/services.h"
 
@@ -183,17 +184,13 @@ void TfrmPreview::bbZoomInClick(ui::Component&) {
 }
 
 void TfrmPreview::bbPrintClick(ui::Component&) {
-  App().SetCursor(ui::Cursor::HourGlass);
   bool printed = false;
-  try {
+  {
+    const ui::BusyCursor busy(App());
     const std::string title = source_.Document() ? source_.Document()->title : std::string();
     printed =
         printer_ ? printer_->Print(source_, title) : App().GetServices().PrintPages(source_, title);
-  } catch (...) {
-    App().SetCursor(ui::Cursor::Default);
-    throw;
   }
-  App().SetCursor(ui::Cursor::Default);
   // A failed print leaves the window open; the error goes to the application's handler.
   if (!printed) throw std::runtime_error("The report could not be printed.");
   Close();

@@ -6,6 +6,7 @@
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
+#include "platform/program_info.h"
 #include "platform/program_version.h"
 #include "platform/string_grid.h"
 
@@ -97,7 +98,7 @@ ReportForm::ReportForm(ReportPrinter& printer, std::string name, std::string pro
 
 void ReportForm::RepBeforePrint(Report& report) {
   report.SetText("lblApplicationTitle", kProgramTitle);
-  report.SetText("lblURL", kMakerUrl);
+  report.SetText("lblURL", kMakerWebAddress);
   BeforePrint();
 }
 

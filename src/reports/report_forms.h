@@ -13,7 +13,6 @@
 
 namespace plenivar::reports {
 
-inline constexpr const char* kMakerUrl = "www.quellstone.example";
 inline constexpr const char* kDisclaimerLine1 =
     "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
     "WARRANTY, expressed or implied, for the accuracy or";

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
+#include "platform/program_info.h"
 #include "platform/program_version.h"
 #include "platform/services.h"
 
@@ -114,16 +116,12 @@ TfrmUpdate::TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo)
 
 void TfrmUpdate::FormCreate() {
   lblCurrentVersion.SetCaption(kProgramVersion);
-  lblCurrentCompileDate.SetCaption(kWizardCompileDate);
+  lblCurrentCompileDate.SetCaption(kCompileDate);
 }
 
 void TfrmUpdate::CheckUpdate() {
   ui::Application& app = App();
-  struct NormalCursorAfter {
-    ui::Application& app;
-    ~NormalCursorAfter() { app.SetCursor(ui::Cursor::Default); }
-  } normalAfter{app};
-  app.SetCursor(ui::Cursor::HourGlass);
+  const ui::BusyCursor busy(app);
   if (!webFileInfo_.GetInfo()) {
     app.SetCursor(ui::Cursor::Default);
     app.GetServices().ShowMessage(ui::MessageKind::Plain, app.Title(),

@@ -11,8 +11,6 @@
 
 namespace plenivar {
 
-inline constexpr const char* kWizardCompileDate = "May 9, 2000";
-
 class TfrmUpdate : public ui::Form {
  public:
   TfrmUpdate(ui::Application& app, TWebFileInfo& webFileInfo);
