@@ -17,7 +17,7 @@ namespace {
 struct StartedProgram {
   StartedProgram() : app(services, "/opt/plenivar/plenivar"), program(app) {
     program.Start();
-    main().mnuResetAllSamplesClick(main());
+    main().resetMenu().mnuResetAllSamplesClick(main());
   }
   TfrmMain& main() { return program.MainWindow(); }
   bench::QuietServices services;
@@ -51,7 +51,8 @@ BENCHMARK(BM_DocumentOpen)->Unit(benchmark::kMicrosecond);
 void BM_AmortizationReportLayout(benchmark::State& state) {
   StartedProgram started;
   TfrmMain& main = started.main();
-  main.gotoChosenCalculator(*main.Find("btnAmort"));  // the sample loan, 360 payments
+  main.calculatorsMenu().gotoChosenCalculator(
+      *main.Find("btnAmort"));  // the sample loan, 360 payments
   int pages = 0;
   main.Reports().printer.previewHook = [&pages](const reports::ReportDocument& report) {
     pages = report.PageCount();

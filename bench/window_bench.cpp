@@ -100,7 +100,7 @@ BENCHMARK(BM_MainWindowCreation)->Unit(benchmark::kMillisecond);
 void BM_LoanSpreadTabToRepaintedTable(benchmark::State& state) {
   ShownProgram shown;
   TfrmMain& main = shown.main();
-  main.gotoChosenCalculator(*main.Find("btnLSC"));
+  main.calculatorsMenu().gotoChosenCalculator(*main.Find("btnLSC"));
   Settle();
   LoanSpreadPage& page = main.LoanSpread();
   auto* grid = shown.Find<QTableView>("grdLS");
@@ -181,7 +181,7 @@ void BM_AmortizationCalculateToShownGrid(benchmark::State& state) {
   const double rate = payments > 1000 ? 0.5 : 8.75;
   ShownProgram shown;
   TfrmMain& main = shown.main();
-  main.gotoChosenCalculator(*main.Find("btnAmort"));
+  main.calculatorsMenu().gotoChosenCalculator(*main.Find("btnAmort"));
   Settle();
   AmortizationPage& page = main.Amortization();
   auto* grid = shown.Find<QTableView>("grdAmortization");

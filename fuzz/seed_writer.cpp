@@ -32,9 +32,9 @@ void WriteDocuments(const fs::path& folder) {
     main.SetCurrentFileName(path.string());
     main.Documents().btnSaveClick(main);
   };
-  main.mnuResetAllZeroClick(main);
+  main.resetMenu().mnuResetAllZeroClick(main);
   save(folder / "zero.plv");
-  main.mnuResetAllSamplesClick(main);
+  main.resetMenu().mnuResetAllSamplesClick(main);
   save(folder / "samples.plv");
 }
 

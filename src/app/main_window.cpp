@@ -19,7 +19,6 @@
 #include "storage/file_type_registration.h"
 #include "storage/ini_path.h"
 #include "storage/ini_preferences.h"
-#include "storage/preferences_dialog.h"
 #include "storage/update_settings.h"
 #include "update/web_file_info.h"
 #include "update/web_file_info_settings.h"
@@ -31,8 +30,7 @@ TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   document_ = std::make_unique<DocumentFile>(*this, state_, *memFileContents_, *this);
   documentCommands_ = std::make_unique<DocumentCommands>(
       *this, Services(), *document_, Item("mnuFile"), currentFileName_, kProgramTitle);
-  WireDocumentCommands();
-  WirePrinting();
+  CreateReports();
   WebFileInfo_ = std::make_unique<TWebFileInfo>(app, this);
   ApplyMainWindowSettings(*WebFileInfo_, kProgramVersion);
   WebFileInfo_->OnExitQuery = [this] { return MayEndForUpdate(); };
@@ -45,7 +43,7 @@ TfrmMain::TfrmMain(ui::Application& app) : ui::Form(app, "frmMain") {
   OnActivate = [this](ui::Component& s) { FormActivate(s); };
   OnCloseQuery = [this](ui::Form& s, bool& canClose) { FormCloseQuery(s, canClose); };
   OnClose = [this](ui::Form& s, ui::CloseAction& action) { FormClose(s, action); };
-  OnHelpKey = [this](ui::Component& s) { HelpKeyPressed(s); };
+  OnHelpKey = [this](ui::Component& s) { helpMenu_.HelpKeyPressed(s); };
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -68,22 +66,18 @@ void TfrmMain::FormCreate(ui::Component& sender) {
                  [this] { LoadIniDefaultsAtStartUp(state_, IniPath(programFolder_), Services()); });
   ApplyUpdateSettings();
   App().SetExceptionHandler(
-      [this](ui::Component* s, std::exception_ptr e) { AppOnException(s, e); });
-  App().OnHint = [this] { AppOnHint(); };
+      [this](ui::Component* s, std::exception_ptr e) { handlers_.AppOnException(s, e); });
+  App().OnHint = [this] { handlers_.AppOnHint(); };
   App().SetHelpFile(programFolder_ + "PLVR.hlp");
   App().SetHintPause(500);
   // The same resets as the New button's.
-  App().Dispatch(&sender, [this, &sender] { CreateNewFile(sender); });
+  App().Dispatch(&sender, [this, &sender] { fileMenu_.CreateNewFile(sender); });
   App().SetCursor(ui::Cursor::Default);
 }
 
 void TfrmMain::FormActivate(ui::Component&) {
   btnExit_->SetLeft(pnlButtonBar_->Bounds().width - 29);
   btnCalculators_->SetLeft(pnlButtonBar_->Bounds().width - 177);
-}
-
-void TfrmMain::MnuFileExitClick(ui::Component&) {
-  Close();
 }
 
 void TfrmMain::FormCloseQuery(ui::Component& sender, bool& canClose) {
@@ -145,15 +139,9 @@ void TfrmMain::ChooseLoanSpreadCalculator(ui::Component& sender) {
   loanSpread_->ChooseLoanSpreadCalculator(sender);
 }
 
-void TfrmMain::WirePrinting() {
+void TfrmMain::CreateReports() {
   reportForms_ = std::make_unique<reports::ReportForms>(*this, state_);
   printCommand_ = std::make_unique<reports::PrintCommand>(*this, state_, *reportForms_);
-  auto print = [this](ui::Component& s) { printCommand_->Print(s); };
-  btnPrint_->OnClick = print;
-  Item("MnuFilePrint").OnClick = print;
-  Item("MnuFilePrintSetup").OnClick = [this](ui::Component& s) {
-    printCommand_->MnuFilePrintSetupClick(s);
-  };
   printCommand_->printerSetupDialog = [this] { Services().PrinterSetup(); };
   // One preview window serves every report.
   frmPreview_ = std::make_unique<reports::TfrmPreview>(App());
@@ -166,38 +154,29 @@ void TfrmMain::MyPreview(const reports::ReportDocument& document) {
   reports::ShowPreview(*frmPreview_, document, reportForms_->printer);
 }
 
-void TfrmMain::WireDocumentCommands() {
-  auto open = [this](ui::Component& s) { documentCommands_->btnOpenClick(s); };
-  auto save = [this](ui::Component& s) { documentCommands_->btnSaveClick(s); };
-  Get<ui::Button>("btnOpen").OnClick = open;
-  Item("mnuFileOpen").OnClick = open;
-  Get<ui::Button>("btnSave").OnClick = save;
-  Item("mnuFileSave").OnClick = save;
-  Item("mnuFileClose").OnClick = [this](ui::Component& s) {
-    documentCommands_->mnuFileCloseClick(s);
-  };
-  Item("mnuFileSaveAs").OnClick = [this](ui::Component& s) {
-    documentCommands_->mnuFileSaveAsClick(s);
-  };
-}
-
 void TfrmMain::RunStartUpStep(ui::Component& sender, const std::function<void()>& step) {
   // The application's handler is not installed yet: report through it directly.
   try {
     step();
   } catch (...) {
-    AppOnException(&sender, std::current_exception());
+    handlers_.AppOnException(&sender, std::current_exception());
   }
 }
 
-void TfrmMain::mnuPreferencesSetValuesClick(ui::Component&) {
-  ShowPreferencesDialog(*this, state_, Bounds());
+void TfrmMain::AllowPrinting(ui::Component& sender) {
+  calculatorsMenu_.AllowPrinting(sender);
+}
+void TfrmMain::DisallowPrinting(ui::Component& sender) {
+  calculatorsMenu_.DisallowPrinting(sender);
+}
+bool TfrmMain::PrintingAllowed() const {
+  return calculatorsMenu_.PrintingAllowed();
 }
 
-void TfrmMain::CreateNewFile(ui::Component& sender) {
-  amortization_->ResetAmort(sender);
-  prepayment_->ResetPPC(sender);
-  ResetAllToZero(sender);
+ui::MenuItem& TfrmMain::Item(const std::string& name) const {
+  ui::MenuItem* item = FindMenuItem(name);
+  if (!item) throw std::out_of_range("no menu item named " + name);
+  return *item;
 }
 
 }  // namespace plenivar

@@ -1,14 +1,20 @@
 #pragma once
-// TfrmMain, the hub: it owns the calculator pages, the menus, the button bar and
-// the status bar; it runs start-up and shut-down, navigation, the print switch,
-// the application-wide error and hint handlers and the help commands, and it
-// wires storage, reports and update to its menus and buttons.
+// TfrmMain, the hub: it owns the calculator pages, the menus, the button bar,
+// the status bar and the command groups behind them; it runs start-up and
+// shut-down, and it wires storage, reports and update to its menus and buttons.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/application_handlers.h"
+#include "app/calculators_menu.h"
+#include "app/file_menu.h"
+#include "app/help_menu.h"
+#include "app/internet_menu.h"
+#include "app/preferences_menu.h"
+#include "app/reset_menu.h"
 #include "calculators/calculator_page.h"
 #include "calculators/calculator_state.h"
 #include "calculators/page_host.h"
@@ -28,7 +34,6 @@ class LoanSpreadPage;
 class MortgageQualifierPage;
 class ClosingCostsPage;
 class TWebFileInfo;
-struct CalculatorRow;
 class DocumentFile;
 namespace reports {
 struct ReportForms;
@@ -45,6 +50,11 @@ class RefinancingPage;
 
 inline constexpr const char* kWelcomeText = " Welcome to Plenivar by Quellstone Software, LLC!";
 
+// The handlers sit in one group per menu, each its own header: file_menu.h,
+// calculators_menu.h (navigation and the print switch), reset_menu.h,
+// internet_menu.h (links and the update wizard), preferences_menu.h,
+// help_menu.h and application_handlers.h (errors and hints). The menus and
+// buttons are bound to them in main_window_menus.cpp and main_window_layout.cpp.
 class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
  public:
   explicit TfrmMain(ui::Application& app);
@@ -58,52 +68,24 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   // save failed, and the program stays.
   bool MayEndForUpdate();
   void FormClose(ui::Component& sender, ui::CloseAction& action);
-  void MnuFileExitClick(ui::Component& sender);
   // False when the single-instance rule handed this start over to a running instance.
   bool ShowMainForm() const { return showMainForm_; }
 
-  // Navigation and the print switch.
-  void gotoChosenCalculator(ui::Component& sender);
-  void CloseCalculators(ui::Component& sender);
-  void EnableMnuCalcItems(ui::Component& sender);
+  // The command groups.
+  FileMenu& fileMenu() { return fileMenu_; }
+  CalculatorsMenu& calculatorsMenu() { return calculatorsMenu_; }
+  ResetMenu& resetMenu() { return resetMenu_; }
+  InternetMenu& internetMenu() { return internetMenu_; }
+  PreferencesMenu& preferencesMenu() { return preferencesMenu_; }
+  HelpMenu& helpMenu() { return helpMenu_; }
+  ApplicationHandlers& handlers() { return handlers_; }
+
+  // PageHost; the print switch is the Calculators menu's.
   void AllowPrinting(ui::Component& sender) override;
   void DisallowPrinting(ui::Component& sender) override;
-  void nbkMainPageChanged(ui::Component& sender);
-  void MenuButtonEnter(ui::Component& sender);
-  void MenuButtonLeave(ui::Component& sender);
-  void ShowPopupCalculator(ui::Component& sender);
   bool PrintingAllowed() const;
-
-  // The reset menu.
-  void mnuResetThisZeroClick(ui::Component& sender);
-  void mnuResetAllZeroClick(ui::Component& sender);
-  void mnuResetSamplesClick(ui::Component& sender);
-  void mnuResetAllSamplesClick(ui::Component& sender);
-
-  // The update wizard.
-  void ShowUpdate(ui::Component& sender);
-
-  // The Internet menu's links.
-  void mnuInternetWebHomeClick(ui::Component& sender);
-  void mnuInternetWebFreewareClick(ui::Component& sender);
-  void mnuInternetWebSuggestClick(ui::Component& sender);
-  void mnuInternetEmailSuggestClick(ui::Component& sender);
-  void mnuInternetEmailSupportClick(ui::Component& sender);
-
-  // The application-wide handlers.
-  void AppOnException(ui::Component* sender, std::exception_ptr error);
-  void AppOnHint();
-
-  // Help, About and Disclaimer.
-  void btnHelpClick(ui::Component& sender);
-  void MnuHelpContentsClick(ui::Component& sender);
-  void MnuHelpSearchClick(ui::Component& sender);
-  void MnuHelpHowClick(ui::Component& sender);
-  void MnuHelpGlossaryClick(ui::Component& sender);
-  void MnuHelpAboutClick(ui::Component& sender);
-  void MnuHelpDisclaimerClick(ui::Component& sender);
-  void MnuFilePageSetupClick(ui::Component& sender);
-  void HelpKeyPressed(ui::Component& sender);
+  void RepaintMainWindow() override;
+  ui::Application& App() override { return Form::App(); }
 
   // DocumentHost.
   std::string VisiblePageName() const override;
@@ -116,10 +98,6 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   // The report engine's preview hook: shows the preview window modally.
   void MyPreview(const reports::ReportDocument& document);
 
-  // PageHost.
-  void RepaintMainWindow() override;
-  ui::Application& App() override { return Form::App(); }
-
   // State shared with the other subsystems.
   CalculatorState& State() { return state_; }
   const std::string& CurrentFileName() const { return currentFileName_; }
@@ -130,6 +108,10 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   ui::StatusBar& StatusBar1() const { return *statusBar_; }
   ui::Label& lblCalculatorName() const { return *lblCalculatorName_; }
   ui::Memo& memFileContents() const { return *memFileContents_; }
+  ui::Button& btnPrint() const { return *btnPrint_; }
+  ui::Button& btnReset() const { return *btnReset_; }
+  // A menu item by name, which must exist.
+  ui::MenuItem& Item(const std::string& name) const;
   CalculatorPage* FindCalculator(const std::string& pageName) const;
   QuickCalculatorsPage& QuickCalculators() const { return *quickCalculators_; }
   AmortizationPage& Amortization() const { return *amortization_; }
@@ -149,28 +131,11 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   void BuildMenus();
   void BuildMenuPage();
   void BuildCalculators();
-  void BuildLinks(ui::Page& menuPage);
-  void FollowLink(const std::string& labelName);
+  void CreateReports();
   ui::Button& AddBarButton(const std::string& name, int left, const std::string& hint,
                            const std::string& picture, ui::Event onClick);
-  ui::MenuItem& Item(const std::string& name) const;
-  void Wire(ui::MenuItem& item, void (TfrmMain::*handler)(ui::Component&));
-  void SetNavigationEntriesEnabled(const CalculatorRow& row, bool enabled);
-  void EnterCalculator(const CalculatorRow& row, ui::Component& sender);
-  void FocusByName(const std::string& name);
-  void OpenHelp(ui::HelpCommand command, int context);
-
   void RunStartUpStep(ui::Component& sender, const std::function<void()>& step);
   void ApplyUpdateSettings();
-  void WireDocumentCommands();
-  void WirePrinting();
-  void mnuPreferencesSetValuesClick(ui::Component& sender);
-
-  void ResetAllToZero(ui::Component& sender);
-  void ResetAllToSamples(ui::Component& sender);
-  void ResetThisCalculator(ui::Component& sender);
-  // The hidden New button's handler: every calculator anew, the document name kept.
-  void CreateNewFile(ui::Component& sender);
 
   CalculatorState state_;
   std::string currentFileName_;
@@ -208,6 +173,14 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   std::unique_ptr<reports::ReportForms> reportForms_;
   std::unique_ptr<reports::PrintCommand> printCommand_;
   std::unique_ptr<reports::TfrmPreview> frmPreview_;
+
+  FileMenu fileMenu_{*this};
+  CalculatorsMenu calculatorsMenu_{*this};
+  ResetMenu resetMenu_{*this};
+  InternetMenu internetMenu_{*this};
+  PreferencesMenu preferencesMenu_{*this};
+  HelpMenu helpMenu_{*this};
+  ApplicationHandlers handlers_{*this};
 };
 
 }  // namespace plenivar

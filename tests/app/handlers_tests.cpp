@@ -62,7 +62,7 @@ TEST_F(HandlersTest, AFailingRebuildOfTheSpreadTableShowsNoSecondMessage) {
   EXPECT_EQ(services.MessageTexts(), (std::vector<std::string>{kMathText}));
   // Called directly, outside the dispatcher: the failing rebuild stays inside the handler.
   services.messages.clear();
-  EXPECT_NO_THROW(main().AppOnException(&main(), Math()));
+  EXPECT_NO_THROW(main().handlers().AppOnException(&main(), Math()));
   EXPECT_EQ(services.MessageTexts(), (std::vector<std::string>{kMathText}));
 }
 

@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, EnteringACalculatorFocusesItsFirstInput) {
 TEST_F(MainWindowTest, DisabledEntriesAndOtherSendersDoNothing) {
   Click("mnuPopMain");  // disabled on the menu page
   EXPECT_EQ(main().nbkMain().ActivePageName(), "Menu");
-  main().gotoChosenCalculator(Sender("btnOpen"));
+  main().calculatorsMenu().gotoChosenCalculator(Sender("btnOpen"));
   EXPECT_EQ(main().lblCalculatorName().Caption(), "Main Menu");
 }
 

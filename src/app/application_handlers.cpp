@@ -1,4 +1,5 @@
-// The application-wide error and hint handlers.
+#include "app/application_handlers.h"
+
 #include <optional>
 #include <string>
 
@@ -45,19 +46,19 @@ bool IsMathError(std::exception_ptr error) {
 
 }  // namespace
 
-void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
-  ui::Component& source = sender ? *sender : static_cast<ui::Component&>(*this);
+void ApplicationHandlers::AppOnException(ui::Component* sender, std::exception_ptr error) {
+  ui::Component& source = sender ? *sender : static_cast<ui::Component&>(main_);
   if (!IsMathError(error)) {
     // A document that cannot be read or saved: the user is told what is wrong.
     // Any other error's own message goes to the trace, as the box does not say it.
     const std::optional<std::string> documentText = DocumentErrorText(error);
     if (!documentText) ui::TraceError("an unidentified error in " + source.Name(), error);
-    Services().ShowMessage(ui::MessageKind::Information, "Information",
-                           documentText.value_or(kOtherErrorText), ui::MessageButtons::Ok);
+    main_.Services().ShowMessage(ui::MessageKind::Information, "Information",
+                                 documentText.value_or(kOtherErrorText), ui::MessageButtons::Ok);
     return;
   }
-  Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText,
-                         ui::MessageButtons::Ok);
+  main_.Services().ShowMessage(ui::MessageKind::Information, "Information", kMathErrorText,
+                               ui::MessageButtons::Ok);
   // The repairs below must not raise into the handler again: a second failure
   // only goes to the trace, so the user sees one message for one error.
   auto repair = [](auto&& step) {
@@ -67,25 +68,25 @@ void TfrmMain::AppOnException(ui::Component* sender, std::exception_ptr error) {
       ui::TraceError("repairing after a math error", std::current_exception());
     }
   };
-  const std::string page = nbkMain_->ActivePageName();
-  if (page == "Amort") repair([&] { amortization_->ResetAmort(source); });
+  const std::string page = main_.nbkMain().ActivePageName();
+  if (page == "Amort") repair([&] { main_.Amortization().ResetAmort(source); });
   if (page == "LS") {
     repair([&] {
-      loanSpread_->edtLoan().SetAsFloat(100000);
-      loanSpread_->edtInterest().SetAsFloat(8.75);
-      loanSpread_->edtTerm().SetAsInteger(360);
-      loanSpread_->edtPayment().SetAsFloat(786.7);
-      SetFocus(loanSpread_->edtLoan());
+      main_.LoanSpread().edtLoan().SetAsFloat(100000);
+      main_.LoanSpread().edtInterest().SetAsFloat(8.75);
+      main_.LoanSpread().edtTerm().SetAsInteger(360);
+      main_.LoanSpread().edtPayment().SetAsFloat(786.7);
+      main_.SetFocus(main_.LoanSpread().edtLoan());
     });
   }
   repair([&] {
-    loanSpread_->CleanGrid();
-    loanSpread_->ChooseLoanSpreadCalculator(source);
+    main_.LoanSpread().CleanGrid();
+    main_.LoanSpread().ChooseLoanSpreadCalculator(source);
   });
 }
 
-void TfrmMain::AppOnHint() {
-  statusBar_->SetSimpleText(ui::Application::LongHint(App().CurrentHint()));
+void ApplicationHandlers::AppOnHint() {
+  main_.StatusBar1().SetSimpleText(ui::Application::LongHint(main_.App().CurrentHint()));
 }
 
 }  // namespace plenivar

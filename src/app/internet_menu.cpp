@@ -1,5 +1,5 @@
-// The Internet menu's web pages and mail addresses, held by hidden link labels
-// of the menu page.
+#include "app/internet_menu.h"
+
 #include <utility>
 
 #include "app/main_window.h"
@@ -21,38 +21,38 @@ const std::pair<const char*, std::string> kLinks[] = {
 
 }  // namespace
 
-void TfrmMain::BuildLinks(ui::Page& menuPage) {
+void InternetMenu::BuildLinks(ui::Page& menuPage) {
   for (const auto& [name, address] : kLinks) {
-    auto& link = Add<ui::Label>(&menuPage, name, address, ui::LabelStyle::Link);
+    auto& link = main_.Add<ui::Label>(&menuPage, name, address, ui::LabelStyle::Link);
     link.SetUrl(address);
     link.SetVisible(false);
   }
 }
 
-void TfrmMain::FollowLink(const std::string& labelName) {
-  auto& link = Get<ui::Label>(labelName);
+void InternetMenu::FollowLink(const std::string& labelName) {
+  auto& link = main_.Get<ui::Label>(labelName);
   // As a click on the label: the shell opens the address; a failure only beeps.
-  if (!link.Url().empty() && !Services().ShellOpen(link.Url())) Services().Beep();
+  if (!link.Url().empty() && !main_.Services().ShellOpen(link.Url())) main_.Services().Beep();
   if (link.OnClick) link.OnClick(link);
 }
 
-void TfrmMain::ShowUpdate(ui::Component&) {
-  plenivar::ShowUpdate(App(), *WebFileInfo_);
+void InternetMenu::ShowUpdate(ui::Component&) {
+  plenivar::ShowUpdate(main_.App(), main_.WebFileInfo());
 }
 
-void TfrmMain::mnuInternetWebHomeClick(ui::Component&) {
+void InternetMenu::mnuInternetWebHomeClick(ui::Component&) {
   FollowLink("urlQuellstone");
 }
-void TfrmMain::mnuInternetWebFreewareClick(ui::Component&) {
+void InternetMenu::mnuInternetWebFreewareClick(ui::Component&) {
   FollowLink("urlFreeware");
 }
-void TfrmMain::mnuInternetWebSuggestClick(ui::Component&) {
+void InternetMenu::mnuInternetWebSuggestClick(ui::Component&) {
   FollowLink("urlSuggest");
 }
-void TfrmMain::mnuInternetEmailSuggestClick(ui::Component&) {
+void InternetMenu::mnuInternetEmailSuggestClick(ui::Component&) {
   FollowLink("UrlEmailSuggest");
 }
-void TfrmMain::mnuInternetEmailSupportClick(ui::Component&) {
+void InternetMenu::mnuInternetEmailSupportClick(ui::Component&) {
   FollowLink("UrlEmailSupport");
 }
 

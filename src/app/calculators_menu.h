@@ -1,0 +1,42 @@
+#pragma once
+// The Calculators menu and its two copies (the context menu and the Calculator
+// Menu button's drop-down), the menu page's buttons, and the print switch each
+// page sets on entry. Every destination is a row of the calculator table.
+#include "platform/component.h"
+
+namespace plenivar {
+
+class TfrmMain;
+struct CalculatorRow;
+
+class CalculatorsMenu {
+ public:
+  explicit CalculatorsMenu(TfrmMain& main) : main_(main) {}
+
+  // Goes to the page whose button or navigation entry `sender` is; any other
+  // sender does nothing.
+  void gotoChosenCalculator(ui::Component& sender);
+  // Back to the menu page, every calculator entry enabled, printing off.
+  void CloseCalculators(ui::Component& sender);
+  // Enables all 33 navigation entries.
+  void EnableMnuCalcItems(ui::Component& sender);
+  // The print switch: btnPrint and MnuFilePrint together.
+  void AllowPrinting(ui::Component& sender);
+  void DisallowPrinting(ui::Component& sender);
+  bool PrintingAllowed() const;
+  void nbkMainPageChanged(ui::Component& sender);
+  // The hover colours of the menu page's buttons.
+  void MenuButtonEnter(ui::Component& sender);
+  void MenuButtonLeave(ui::Component& sender);
+  // btnPopupCalculator: the modal pocket calculator.
+  void ShowPopupCalculator(ui::Component& sender);
+
+ private:
+  void SetNavigationEntriesEnabled(const CalculatorRow& row, bool enabled);
+  void EnterCalculator(const CalculatorRow& row, ui::Component& sender);
+  void FocusByName(const char* name);
+
+  TfrmMain& main_;
+};
+
+}  // namespace plenivar

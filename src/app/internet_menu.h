@@ -1,0 +1,34 @@
+#pragma once
+// The Internet menu: the maker's web pages and mail addresses, held by hidden
+// link labels of the menu page, and "Check for &New Version ..." (also
+// btnUpdate), which opens the update wizard.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/notebook.h"
+
+namespace plenivar {
+
+class TfrmMain;
+
+class InternetMenu {
+ public:
+  explicit InternetMenu(TfrmMain& main) : main_(main) {}
+
+  void mnuInternetWebHomeClick(ui::Component& sender);
+  void mnuInternetWebFreewareClick(ui::Component& sender);
+  void mnuInternetWebSuggestClick(ui::Component& sender);
+  void mnuInternetEmailSuggestClick(ui::Component& sender);
+  void mnuInternetEmailSupportClick(ui::Component& sender);
+  void ShowUpdate(ui::Component& sender);
+
+  // The hidden link labels, on the menu page.
+  void BuildLinks(ui::Page& menuPage);
+
+ private:
+  void FollowLink(const std::string& labelName);
+
+  TfrmMain& main_;
+};
+
+}  // namespace plenivar
