@@ -9,6 +9,7 @@
 #include "finance/errors.h"
 #include "platform/application.h"
 #include "platform/error_trace.h"
+#include "platform/file_error.h"
 #include "platform/services.h"
 #include "storage/document_file.h"
 
@@ -22,12 +23,15 @@ constexpr const char* kMathErrorText =
 constexpr const char* kOtherErrorText = "An unidentified error has occurred.";
 constexpr const char* kBadDocumentText = "This file is not a Plenivar document, or it is damaged.";
 
-// The text for a document that cannot be read or saved; nothing for other errors.
+// The text for a document or a file that cannot be read or saved; nothing
+// for other errors.
 std::optional<std::string> DocumentErrorText(std::exception_ptr error) {
   try {
     if (error) std::rethrow_exception(error);
   } catch (const DocumentError& e) {
     if (e.Why() == DocumentError::Reason::Damaged) return kBadDocumentText;
+    return e.what();
+  } catch (const ui::FileError& e) {
     return e.what();
   } catch (...) {
   }
@@ -49,7 +53,7 @@ bool IsMathError(std::exception_ptr error) {
 void ApplicationHandlers::AppOnException(ui::Component* sender, std::exception_ptr error) {
   ui::Component& source = sender ? *sender : static_cast<ui::Component&>(main_);
   if (!IsMathError(error)) {
-    // A document that cannot be read or saved: the user is told what is wrong.
+    // A document or file that cannot be read or saved: the user is told what is wrong.
     // Any other error's own message goes to the trace, as the box does not say it.
     const std::optional<std::string> documentText = DocumentErrorText(error);
     if (!documentText) ui::TraceError("an unidentified error in " + source.Name(), error);

@@ -4,19 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
-#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_error.h"
+#include "platform/file_writing.h"
+#include "platform/safety_copy.h"
 #include "platform/utf8_path.h"
 
-#if defined(__unix__) || defined(__APPLE__)
+#ifdef PLENIVAR_POSIX_FILES
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#define PLENIVAR_POSIX_FILES 1
 #endif
 
 namespace plenivar::ui {
@@ -24,258 +24,174 @@ namespace plenivar::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using files::OldFile;
+using files::Temporary;
 
-// The file a symbolic link finally names, so that saving through the link
-// replaces that file instead of the link.
-fs::path ResolveLinks(fs::path path, const std::runtime_error& failure) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-    fs::path next = fs::read_symlink(path, error);
-    if (error) throw failure;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  throw failure;
-}
+// A file that is no text of ours to keep a copy of.
+constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
-// Temporary files are hidden beside the document and carry its name, so a
-// save that was killed leaves ".house.plv.plenivar-1a2b3c4d.tmp", which is
-// recognisably ours and removed by the next successful save.
-constexpr std::u8string_view kTemporaryTag = u8".plenivar-";
-constexpr std::u8string_view kTemporaryEnd = u8".tmp";
-constexpr std::size_t kTemporaryDigits = 8;
-
-std::u8string TemporaryPrefix(const fs::path& target) {
-  std::u8string prefix(1, u8'.');
-  prefix += target.filename().u8string();
-  prefix += kTemporaryTag;
-  return prefix;
-}
-
-fs::path TemporaryPath(const fs::path& target) {
-  std::random_device device;
-  std::uniform_int_distribution<unsigned> digit(0, 15);
-  std::u8string name = TemporaryPrefix(target);
-  for (std::size_t i = 0; i < kTemporaryDigits; ++i)
-    name.push_back(u8"0123456789abcdef"[digit(device)]);
-  name += kTemporaryEnd;
-  return target.parent_path() / name;
-}
-
-bool IsTemporaryOf(const fs::path& target, const std::u8string& name) {
-  const std::u8string prefix = TemporaryPrefix(target);
-  if (name.size() != prefix.size() + kTemporaryDigits + kTemporaryEnd.size()) return false;
-  if (name.compare(0, prefix.size(), prefix) != 0) return false;
-  if (name.compare(name.size() - kTemporaryEnd.size(), kTemporaryEnd.size(), kTemporaryEnd) != 0)
-    return false;
-  for (std::size_t i = prefix.size(); i < prefix.size() + kTemporaryDigits; ++i) {
-    const char8_t c = name[i];
-    if (!((c >= u8'0' && c <= u8'9') || (c >= u8'a' && c <= u8'f'))) return false;
-  }
-  return true;
-}
-
-// What a killed save of this document may have left beside it.
-void RemoveStaleTemporaries(const fs::path& target) {
-  std::error_code error;
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::vector<fs::path> stale;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (IsTemporaryOf(target, it->path().filename().u8string()) &&
-        it->symlink_status(error).type() == fs::file_type::regular)
-      stale.push_back(it->path());
-  for (const fs::path& path : stale) fs::remove(path, error);
-}
-
-// The file being replaced, as far as a faithful replacement must keep it.
-struct OldFile {
-  fs::perms permissions = fs::perms::none;
-  bool regular = false;
-  std::uintmax_t links = 1;
 #ifdef PLENIVAR_POSIX_FILES
-  uid_t owner = 0;
-  gid_t group = 0;
-#endif
-};
+std::string WhatIsAt(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
 
-std::optional<OldFile> OldFileAt(const fs::path& target) {
-  std::error_code error;
-  const auto status = fs::status(target, error);
-  if (!fs::exists(status)) return std::nullopt;
-  OldFile old;
-  old.permissions = status.permissions();
-  old.regular = fs::is_regular_file(status);
-#ifdef PLENIVAR_POSIX_FILES
+// A new file where a temporary one cannot be made (its name would be too long).
+void CreateInPlace(const fs::path& target, std::string_view bytes, const std::string& failure) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError(failure, errno);
+  bool ok = files::WriteAll(fd, bytes, 0) && ::fsync(fd) == 0;
+  const int error = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(target.c_str());
+    throw FileError(failure, error);
+  }
+}
+
+// Overwrites the file itself, keeping its owner, mode and every hard link,
+// with a whole copy of the old text kept until the new one is on disk. A
+// failed write puts the old text back; should that fail too, the copy stays
+// and the message says where.
+void WriteInPlace(const fs::path& target, std::string_view bytes, const std::string& failure) {
+  const int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileError(failure, errno);
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer{fd};
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) {
-    old.links = info.st_nlink;
-    old.owner = info.st_uid;
-    old.group = info.st_gid;
-  }
-#else
-  old.links = fs::hard_link_count(target, error);
-  if (error) old.links = 1;
-#endif
-  return old;
-}
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throw FileError(failure);
+  const std::optional<std::string> current = files::ReadAll(fd, kMaxCopyBytes);
+  if (!current) throw FileError(failure, errno);
 
-enum class Temporary {
-  Replaced,    // written, given the old file's owner and mode, renamed over it
-  NotCreated,  // the folder takes no new file (no write permission, name too long, ...)
-  Unfaithful,  // a rename would change the file's owner
-  Failed,      // a write or the rename failed
-};
-
-#ifdef PLENIVAR_POSIX_FILES
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
+  // What is in the file now is the old text, unless an earlier save of it was
+  // cut short: then the copy that save kept is.
+  std::string old = *current;
+  std::optional<fs::path> copy = files::LeftoverCopy(target);
+  if (copy && files::IsUnfinished(*current)) {
+    std::ifstream in(*copy, std::ios::binary);
+    old.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileError(failure, EIO);
+  } else {
+    copy = files::KeepCopy(target, old);
+    if (!copy) throw FileError(failure, errno);
   }
-  return true;
-}
 
-// Creates the temporary file (never an existing file or link), puts the bytes
-// on disk with the old file's owner and mode, and renames it over the target.
-Temporary ReplaceThroughTemporary(const fs::path& target, std::string_view bytes,
-                                  const std::optional<OldFile>& old) {
-  fs::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-    temporary = TemporaryPath(target);
-    // Private until it has the old file's mode: that may be narrower than the umask's.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
-    if (fd < 0 && errno != EEXIST) return Temporary::NotCreated;
+  if (!files::OverwriteInPlace(fd, bytes)) {
+    const int error = errno;
+    if (files::OverwriteInPlace(fd, old)) {
+      files::DiscardCopies(target);
+      throw FileError(failure, error);
+    }
+    throw FileError(failure + " (its earlier text is kept in " + Utf8Of(*copy) + ")", error);
   }
-  if (fd < 0) return Temporary::NotCreated;
-  auto discard = [&](Temporary result) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return result;
-  };
-  if (old) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return discard(Temporary::Failed);
-    if ((info.st_uid != old->owner || info.st_gid != old->group) &&
-        ::fchown(fd, old->owner, old->group) != 0)
-      return discard(Temporary::Unfaithful);
-    if (::fchmod(fd, static_cast<mode_t>(old->permissions)) != 0) return discard(Temporary::Failed);
-  }
-  // On disk before the rename, so a crash cannot leave an empty file in its place.
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return discard(Temporary::Failed);
-  if (::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return Temporary::Failed;
-  }
-  return Temporary::Replaced;
-}
-
-// Overwrites the file itself, keeping its owner, mode and every hard link.
-bool WriteInPlace(const fs::path& target, std::string_view bytes, bool create) {
-  const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT | O_EXCL : 0);
-  int fd = ::open(target.c_str(), flags, 0666);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-  ok = ::fsync(fd) == 0 && ok;
-  return ::close(fd) == 0 && ok;
-}
-
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  closer.fd = -1;
+  if (::close(fd) != 0) throw FileError(failure, errno);
 }
 #else
-Temporary ReplaceThroughTemporary(const fs::path& target, std::string_view bytes,
-                                  const std::optional<OldFile>& old) {
-  std::error_code error;
-  const fs::path temporary = TemporaryPath(target);
-  if (fs::exists(fs::symlink_status(temporary, error))) return Temporary::Failed;
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) return Temporary::NotCreated;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  const bool ok = out.good();
-  out.close();
-  if (ok && !out.fail()) {
-    if (old) fs::permissions(temporary, old->permissions, error);
-    fs::rename(temporary, target, error);
-    if (!error) return Temporary::Replaced;
-  }
-  fs::remove(temporary, error);
-  return Temporary::Failed;
+void CreateInPlace(const fs::path&, std::string_view, const std::string& failure) {
+  throw FileError(failure);
 }
-
-bool WriteInPlace(const fs::path& target, std::string_view bytes, bool) {
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  return out.good();
+void WriteInPlace(const fs::path&, std::string_view, const std::string& failure) {
+  throw FileError(failure);
 }
-
-void SyncFolder(const fs::path&) {}
 #endif
 
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  const std::runtime_error failure("Unable to read " + path);
+  const std::string failure = "Unable to read " + path;
   const fs::path file = PathOf(path);
+#ifdef PLENIVAR_POSIX_FILES
+  // Opened without waiting, so that a pipe cannot block; only a regular file is read.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileError(failure, errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const mode_t mode = info.st_mode;
+    ::close(fd);
+    throw FileError(failure, 0, FileError::Kind::NotAFile, WhatIsAt(mode));
+  }
+  const std::string tooLarge = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    throw FileError(tooLarge, 0, FileError::Kind::TooLarge);
+  }
+  std::optional<std::string> bytes = files::ReadAll(fd, maxBytes);
+  const int error = errno;
+  ::close(fd);
+  if (!bytes && error == EFBIG) throw FileError(tooLarge, 0, FileError::Kind::TooLarge);
+  if (!bytes) throw FileError(failure, error);
+  return std::move(*bytes);
+#else
   std::error_code error;
-  // Only a regular file: a device or a pipe could block or never end.
-  if (!fs::is_regular_file(fs::status(file, error))) throw failure;
+  if (!fs::is_regular_file(fs::status(file, error)))
+    throw FileError(failure, 0, FileError::Kind::NotAFile, "not a regular file");
   std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) throw failure;
+  if (!in.is_open()) throw FileError(failure);
   std::string bytes;
   char buffer[64 * 1024];
   while (in) {
     in.read(buffer, sizeof buffer);
     const auto got = static_cast<std::size_t>(in.gcount());
     if (got > maxBytes - bytes.size())
-      throw std::runtime_error(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+      throw FileError(path + " is larger than " + std::to_string(maxBytes) + " bytes", 0,
+                      FileError::Kind::TooLarge);
     bytes.append(buffer, got);
   }
-  if (in.bad()) throw failure;
+  if (in.bad()) throw FileError(failure);
   return bytes;
+#endif
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  const std::runtime_error failure("Unable to write to " + path);
-  const fs::path target = ResolveLinks(PathOf(path), failure);
-  const std::optional<OldFile> old = OldFileAt(target);
+  const std::string failure = "Unable to write to " + path;
+  const std::optional<fs::path> resolved = files::ResolveLinks(PathOf(path));
+  if (!resolved) throw FileError(failure);
+  const fs::path& target = *resolved;
+  const std::optional<OldFile> old = files::OldFileAt(target);
   if (old) {
     // A read-only file stays as it is, although its folder would allow the rename.
     constexpr auto kWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (!old->regular || (old->permissions & kWrite) == fs::perms::none) throw failure;
+    if (!old->regular || (old->permissions & kWrite) == fs::perms::none) throw FileError(failure);
   }
 
   // A rename keeps the old file whole until the new one is complete, but only
   // where it changes nothing else: a file with other hard links, or one whose
-  // owner a new file cannot take, is written in place.
-  bool written = false;
-  if (old && old->links > 1) {
-    written = WriteInPlace(target, bytes, false);
-  } else {
-    switch (ReplaceThroughTemporary(target, bytes, old)) {
+  // owner a new file cannot take, is written in place, as is one in a folder
+  // that refuses a new file for a reason of its own (permissions, the name's
+  // length). Any other failure leaves the old file as it was.
+  bool inPlace = old && old->links > 1;
+  if (!inPlace) {
+    const files::Replacement replaced =
+        files::ReplaceThroughTemporary(target, bytes, old, 0666);
+    switch (replaced.outcome) {
       case Temporary::Replaced:
-        SyncFolder(target.parent_path());
-        written = true;
+        files::SyncFolder(target.parent_path());
         break;
-      case Temporary::NotCreated:
+      case Temporary::Refused:
       case Temporary::Unfaithful:
-        written = WriteInPlace(target, bytes, !old);
+        inPlace = true;
         break;
       case Temporary::Failed:
-        break;
+        throw FileError(failure, replaced.error);
     }
   }
-  if (!written) throw failure;
-  RemoveStaleTemporaries(target);
+  if (inPlace) {
+    if (old)
+      WriteInPlace(target, bytes, failure);
+    else
+      CreateInPlace(target, bytes, failure);
+  }
+  files::RemoveStaleTemporaries(target);
+  files::DiscardCopies(target);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -70,6 +70,7 @@ void DocumentCommands::OpenFile(ui::Component& sender, const std::string& path) 
   std::error_code error;
   // Nothing to load: the caption keeps naming the document Save writes to.
   if (path.empty() || !std::filesystem::exists(PathOf(path), error)) return;
+  RecoverInterruptedSave(path);
   document_.LoadFile(path);
   // Once its values are in the calculators the file is the current document,
   // even when a recalculation then fails: a later Save must not put them into
@@ -82,7 +83,18 @@ void DocumentCommands::OpenFile(ui::Component& sender, const std::string& path) 
 
 void DocumentCommands::SaveTo(const std::string& path) {
   document_.WriteDocument();
+  std::error_code error;
+  if (std::filesystem::exists(PathOf(path), error)) RecoverInterruptedSave(path);
   document_.SaveFile(path);
+}
+
+void DocumentCommands::RecoverInterruptedSave(const std::string& path) {
+  if (!document_.RecoverInterruptedSave(path)) return;
+  services_.ShowMessage(ui::MessageKind::Information, "Information",
+                        "A save of " + path +
+                            " was interrupted and left the document incomplete.\n\r"
+                            "Its earlier text has been restored from the copy that save kept.",
+                        ui::MessageButtons::Ok);
 }
 
 ui::FileDialogOptions DocumentCommands::DialogOptions(const std::string& fileName) const {

@@ -49,6 +49,8 @@ class DocumentCommands {
  private:
   void OpenFile(ui::Component& sender, const std::string& path);
   void SaveTo(const std::string& path);
+  // Puts back the earlier text that an interrupted save kept, telling the user.
+  void RecoverInterruptedSave(const std::string& path);
   ui::FileDialogOptions DialogOptions(const std::string& fileName) const;
   void ShowName(const std::string& path);
 

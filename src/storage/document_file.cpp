@@ -10,6 +10,7 @@
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
+#include "platform/safety_copy.h"
 #include "platform/text_file.h"
 #include "storage/document_lines.h"
 
@@ -269,8 +270,59 @@ void DocumentFile::ReadDocument(ui::Component& sender, const std::function<void(
   if (host_.VisiblePageName() == "LS") host_.ChooseLoanSpreadCalculator(sender);
 }
 
+namespace {
+
+std::string ReadDocumentFile(const std::string& path) {
+  try {
+    return ui::ReadWholeFile(path, kMaxDocumentBytes);
+  } catch (const ui::FileError& e) {
+    const std::string lead = path + " cannot be a Plenivar document: ";
+    switch (e.GetKind()) {
+      case ui::FileError::Kind::NotAFile:
+        throw DocumentError(-1, lead + "it is " + e.Found() + ", not a file.",
+                            DocumentError::Reason::NotADocument);
+      case ui::FileError::Kind::TooLarge:
+        throw DocumentError(-1,
+                            lead + "it is larger than " +
+                                std::to_string(kMaxDocumentBytes >> 20) +
+                                " MiB, and no document is.",
+                            DocumentError::Reason::NotADocument);
+      case ui::FileError::Kind::Failed:
+        break;
+    }
+    throw;
+  }
+}
+
+// Whether every line of the text is of its type.
+bool Reads(const std::vector<std::string>& text, const ui::RegionalSettings& rs) {
+  try {
+    for (const DocumentLine& line : DocumentLines()) {
+      const auto n = static_cast<std::size_t>(line.number);
+      Parse(line, n < text.size() ? std::string_view(text[n]) : "", rs);
+    }
+  } catch (const DocumentError& e) {
+    // Numbers of another decimal separator: a whole document, of other settings.
+    return e.Why() != DocumentError::Reason::Damaged;
+  }
+  return true;
+}
+
+}  // namespace
+
 void DocumentFile::LoadFile(const std::string& path) {
-  buffer_.Lines() = ui::SplitLines(ui::ReadWholeFile(path, kMaxDocumentBytes));
+  buffer_.Lines() = ui::SplitLines(ReadDocumentFile(path));
+}
+
+bool DocumentFile::RecoverInterruptedSave(const std::string& path,
+                                          const ui::RegionalSettings& rs) {
+  if (!ui::LeftoverCopyOf(path)) return false;
+  if (Reads(ui::SplitLines(ReadDocumentFile(path)), rs)) {
+    ui::DiscardCopiesOf(path);
+    return false;
+  }
+  ui::RestoreFromCopy(path);
+  return true;
 }
 
 void DocumentFile::SaveFile(const std::string& path) const {

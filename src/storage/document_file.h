@@ -38,6 +38,7 @@ class DocumentError : public ConvertError {
     Damaged,                // a line that is not of its type
     OtherDecimalSeparator,  // numbers written with another decimal separator
     UnstorableValue,        // Save: a value no document can give back
+    NotADocument,           // Open: a pipe, a device, a folder, a file too large
   };
   DocumentError(int line, const std::string& message, Reason reason = Reason::Damaged)
       : ConvertError(message), line_(line), reason_(reason) {}
@@ -75,9 +76,16 @@ class DocumentFile {
                     const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
 
   // Replaces the buffer with the file's lines (any line break ends a line).
-  // Throws std::runtime_error when the file cannot be read or is larger than
-  // kMaxDocumentBytes; the buffer then keeps its text.
+  // What is not a regular file, or is larger than kMaxDocumentBytes, throws
+  // DocumentError NotADocument naming the file and the reason; a file that
+  // cannot be read throws ui::FileError. The buffer then keeps its text.
   void LoadFile(const std::string& path);
+  // A save written in place that did not finish leaves a copy of the
+  // document's earlier text (platform/safety_copy.h). When the document at
+  // `path` has one and does not read, the copy is put back and true returned;
+  // when it reads, the save had finished and the copy goes.
+  bool RecoverInterruptedSave(const std::string& path,
+                              const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
   // Writes the buffer's lines with CR LF between them and none after the last,
   // replacing the file only once the new text is complete on disk. Throws
   // std::runtime_error "Unable to write to <path>"; the old file stays whole.
