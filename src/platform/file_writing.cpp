@@ -100,8 +100,8 @@ std::optional<OldFile> OldFileAt(const fs::path& target) {
 bool WriteAll(int fd, std::string_view bytes, off_t offset) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                               offset + static_cast<off_t>(done));
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) errno = EIO;
     if (n <= 0) return false;
@@ -162,8 +162,7 @@ Replacement ReplaceThroughTemporary(const fs::path& target, std::string_view byt
     if ((info.st_uid != old->owner || info.st_gid != old->group) &&
         ::fchown(fd, old->owner, old->group) != 0)
       return discard(Temporary::Unfaithful);
-    if (::fchmod(fd, static_cast<mode_t>(old->permissions)) != 0)
-      return discard(Temporary::Failed);
+    if (::fchmod(fd, static_cast<mode_t>(old->permissions)) != 0) return discard(Temporary::Failed);
   }
   // On disk before the rename, so a crash cannot leave an empty file in its place.
   if (!WriteAll(fd, bytes, 0) || ::fsync(fd) != 0) return discard(Temporary::Failed);

@@ -50,7 +50,8 @@ fs::path PrivateCopy(const fs::path& folder, const fs::path& target) {
   static constexpr char8_t kDigits[] = u8"0123456789abcdef";
   std::uint64_t hash = PathHash(absolute.u8string());
   std::u8string digits(16, u8'0');
-  for (int i = 15; i >= 0; --i, hash >>= 4) digits[static_cast<std::size_t>(i)] = kDigits[hash & 15];
+  for (int i = 15; i >= 0; --i, hash >>= 4)
+    digits[static_cast<std::size_t>(i)] = kDigits[hash & 15];
   name += u8'.';
   name += digits;
   name += kCopyEnd;

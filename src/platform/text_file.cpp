@@ -170,8 +170,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
   // length). Any other failure leaves the old file as it was.
   bool inPlace = old && old->links > 1;
   if (!inPlace) {
-    const files::Replacement replaced =
-        files::ReplaceThroughTemporary(target, bytes, old, 0666);
+    const files::Replacement replaced = files::ReplaceThroughTemporary(target, bytes, old, 0666);
     switch (replaced.outcome) {
       case Temporary::Replaced:
         files::SyncFolder(target.parent_path());

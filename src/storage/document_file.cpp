@@ -283,8 +283,7 @@ std::string ReadDocumentFile(const std::string& path) {
                             DocumentError::Reason::NotADocument);
       case ui::FileError::Kind::TooLarge:
         throw DocumentError(-1,
-                            lead + "it is larger than " +
-                                std::to_string(kMaxDocumentBytes >> 20) +
+                            lead + "it is larger than " + std::to_string(kMaxDocumentBytes >> 20) +
                                 " MiB, and no document is.",
                             DocumentError::Reason::NotADocument);
       case ui::FileError::Kind::Failed:
@@ -314,8 +313,7 @@ void DocumentFile::LoadFile(const std::string& path) {
   buffer_.Lines() = ui::SplitLines(ReadDocumentFile(path));
 }
 
-bool DocumentFile::RecoverInterruptedSave(const std::string& path,
-                                          const ui::RegionalSettings& rs) {
+bool DocumentFile::RecoverInterruptedSave(const std::string& path, const ui::RegionalSettings& rs) {
   if (!ui::LeftoverCopyOf(path)) return false;
   if (Reads(ui::SplitLines(ReadDocumentFile(path)), rs)) {
     ui::DiscardCopiesOf(path);

@@ -84,8 +84,8 @@ class DocumentFile {
   // document's earlier text (platform/safety_copy.h). When the document at
   // `path` has one and does not read, the copy is put back and true returned;
   // when it reads, the save had finished and the copy goes.
-  bool RecoverInterruptedSave(const std::string& path,
-                              const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
+  static bool RecoverInterruptedSave(
+      const std::string& path, const ui::RegionalSettings& rs = ui::CurrentRegionalSettings());
   // Writes the buffer's lines with CR LF between them and none after the last,
   // replacing the file only once the new text is complete on disk. Throws
   // std::runtime_error "Unable to write to <path>"; the old file stays whole.
