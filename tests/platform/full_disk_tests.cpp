@@ -98,8 +98,8 @@ TEST_F(FullDiskTest, ASaveOnAFullFileSystemLeavesTheOldFileWholeAndSaysWhy) {
     if (c.inodes) disk.FillInodes();
     const std::set<std::string> before = Names(disk.Root());
 
-    EXPECT_EQ(Refusal(path, new_), "Unable to write to " + path.string() +
-                                       ": no space left on the device");
+    EXPECT_EQ(Refusal(path, new_),
+              "Unable to write to " + path.string() + ": no space left on the device");
     EXPECT_EQ(Read(path), old_);
     EXPECT_EQ(Names(disk.Root()), before) << "nothing left behind";
   }

@@ -206,9 +206,9 @@ class InterruptedSaveTest : public ::testing::Test {
         EXPECT_EQ(Read(link), text) << "trial " << trial;
       }
     }
-    std::cout << "kill trials " << (disk_.Mounted() ? "on a tmpfs: " : "on the disk: ") << outcomes.Total() << " (old text untouched "
-              << outcomes.untouched << ", new text " << outcomes.saved
-              << ", old text restored from its copy " << outcomes.restored
+    std::cout << "kill trials " << (disk_.Mounted() ? "on a tmpfs: " : "on the disk: ")
+              << outcomes.Total() << " (old text untouched " << outcomes.untouched << ", new text "
+              << outcomes.saved << ", old text restored from its copy " << outcomes.restored
               << ", whole text with a stale copy " << outcomes.staleCopy << ")\n";
     // Whichever way the kills fell, some of them caught the save while it wrote.
     EXPECT_GT(outcomes.restored + outcomes.staleCopy, 0);
