@@ -1,48 +1,30 @@
 #include "qt/form_renderer.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/basic_controls.h"
-#include "platform/button.h"
-#include "platform/choice_controls.h"
-#include "platform/notebook.h"
-#include "platform/picture_field.h"
-#include "platform/string_grid.h"
 #include "qt/accessible_widgets.h"
+#include "qt/adapters/control_adapter.h"
 #include "qt/control_widgets.h"
 #include "qt/deferred_icon.h"
+#include "qt/form_renderer_host.h"
 #include "qt/form_renderer_sync_scope.h"
-#include "qt/grid_view.h"
 #include "qt/menu_binder.h"
 #include "qt/palette_colors.h"
 #include "qt/picture_field_edit.h"
-#include "qt/pictures.h"
 #include "qt/qt_text.h"
 
 namespace plenivar::qt {
@@ -135,7 +117,8 @@ FormRenderer::FormRenderer(ui::Form& form, Mode mode)
       mode_(mode),
       menus_(std::make_unique<MenuBinder>(
           [this](ui::MenuItem& item) { RunUserEvent(&item, [&item] { item.Click(); }); },
-          [this](ui::MenuItem& item) { form_.App().SetCurrentHint(item.Hint()); })) {
+          [this](ui::MenuItem& item) { form_.App().SetCurrentHint(item.Hint()); })),
+      host_(std::make_unique<Host>(*this)) {
   InstallAccessibleFactory();
   ApplyHintPause(form_.App().HintPause());
   if (!form_.App().OnHintPauseChanged) form_.App().OnHintPauseChanged = &ApplyHintPause;
@@ -199,8 +182,7 @@ void FormRenderer::BuildWindow() {
     if (menu.get() != form_.MainMenu()) menus_->PopupOf(*menu, window_);
 
   for (const auto& control : form_.Controls()) EnsureWidget(*control);
-  for (const auto& control : form_.Controls())
-    if (control->Kind() == ui::ControlKind::Label) SyncBuddy(*control);
+  LinkWidgets();
   for (const auto& timer : form_.Timers()) TimerChanged(*timer);
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_);
@@ -239,9 +221,14 @@ void FormRenderer::BuildPage(ui::Control& page) {
   for (const auto& control : form_.Controls())
     if (within(*control)) EnsureWidget(*control);
   // Labels elsewhere may caption a field of this page.
-  for (const auto& control : form_.Controls())
-    if (control->Kind() == ui::ControlKind::Label && WidgetOf(*control)) SyncBuddy(*control);
+  LinkWidgets();
   if (!tabOrderPending_) ApplyTabOrder();
+}
+
+void FormRenderer::LinkWidgets() {
+  for (const auto& control : form_.Controls())
+    if (QWidget* widget = WidgetOf(*control))
+      AdapterOf(control->Kind()).Link(*control, *widget, *host_);
 }
 
 QWidget* FormRenderer::RealizeWidget(ui::Control& control) {
@@ -255,19 +242,16 @@ QWidget* FormRenderer::RealizeWidget(ui::Control& control) {
 QWidget* FormRenderer::EnsureWidget(ui::Control& control) {
   if (auto it = widgets_.find(&control); it != widgets_.end()) return it->second;
   if (WaitingPageOf(control)) return nullptr;
-  // A memo hidden when the window is built is a buffer and gets no widget.
-  if (control.Kind() == ui::ControlKind::Memo && !control.Visible()) return nullptr;
+  const ControlAdapter& adapter = AdapterOf(control.Kind());
+  if (!adapter.HasWidget(control)) return nullptr;
   QWidget* parent = ContainerOf(control.Parent());
   SyncScope scope(*this);
-  QWidget* widget = CreateWidget(control, parent);
+  QWidget* widget = adapter.Create(control, parent, *host_);
   widget->setObjectName(ToQString(control.Name()));
   Track(widget, control);
   widgets_[&control] = widget;
-  if (control.Kind() == ui::ControlKind::Page && control.Parent() &&
-      control.Parent()->Kind() == ui::ControlKind::Notebook)
-    SyncPages(*control.Parent());
   SyncAll(control);
-  if (control.Kind() == ui::ControlKind::Label) SyncBuddy(control);
+  adapter.Link(control, *widget, *host_);
   return widget;
 }
 
@@ -299,15 +283,8 @@ QTimer* FormRenderer::TimerOf(const ui::Timer& timer) const {
 
 QWidget* FormRenderer::FocusWidgetOf(ui::Control& control) const {
   if (&control == &form_) return client_;
-  if (auto it = tabBars_.find(&control); it != tabBars_.end()) return it->second;
-  if (auto it = radioItems_.find(&control); it != radioItems_.end()) {
-    const auto buttons = it->second->buttons();
-    if (buttons.isEmpty()) return WidgetOf(control);
-    QAbstractButton* checked =
-        it->second->button(static_cast<ui::RadioGroup&>(control).ItemIndex());
-    return checked ? checked : buttons.front();
-  }
-  return WidgetOf(control);
+  QWidget* widget = WidgetOf(control);
+  return widget ? AdapterOf(control.Kind()).FocusWidget(control, *widget) : nullptr;
 }
 
 void FormRenderer::SyncFocus() {
@@ -353,14 +330,8 @@ void FormRenderer::ApplyTabOrder() {
         children.begin(), children.end(),
         [](const ui::Control* a, const ui::Control* b) { return a->TabOrder() < b->TabOrder(); });
     for (ui::Control* child : children) {
-      if (auto it = radioItems_.find(child); it != radioItems_.end()) {
-        for (QAbstractButton* item : it->second->buttons()) chain.push_back(item);
-      } else if (auto tabs = tabBars_.find(child); tabs != tabBars_.end()) {
-        if (tabs->second->focusPolicy() != Qt::NoFocus) chain.push_back(tabs->second);
-      } else if (QWidget* widget = WidgetOf(*child);
-                 widget && widget->focusPolicy() != Qt::NoFocus) {
-        chain.push_back(widget);
-      }
+      if (QWidget* widget = WidgetOf(*child))
+        AdapterOf(child->Kind()).AddTabStops(*child, *widget, chain);
       walk(*child);
     }
   };
@@ -445,78 +416,55 @@ bool FormRenderer::CloseRequested() {
   return detached_;
 }
 
+void FormRenderer::FocusEntered(QObject* watched, const QFocusEvent& focus) {
+  if (focus.reason() == Qt::ActiveWindowFocusReason && !focusSyncPending_) {
+    // Back from a message box or another window: Qt's focus may be an old one.
+    focusSyncPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { SyncFocus(); }, Qt::QueuedConnection);
+  }
+  if (!IsUserFocusReason(focus.reason())) return;
+  ui::Control* control = ControlOf(watched);
+  if (!control || control == &form_) return;
+  RunUserEvent(
+      control, [this, control] { form_.SetFocus(*control); }, FocusSync::Later);
+  // Entered by the keyboard: the whole text, even if the exit just run rewrote it.
+  if (!detached_ && focus.reason() != Qt::MouseFocusReason && form_.ActiveControl() == control)
+    SelectIfField(static_cast<QWidget*>(watched));
+}
+
+void FormRenderer::PointerCrossed(QObject* watched, bool entered) {
+  ui::Control* control = ControlOf(watched);
+  if (!control || control == &form_ || WidgetOf(*control) != watched) return;
+  if (entered) {
+    SyncToolTip(*control);
+    form_.App().SetCurrentHint(control->Hint());
+    if (control->OnMouseEnter)
+      RunUserEvent(control, [control] { control->OnMouseEnter(*control); });
+    return;
+  }
+  if (control->OnMouseLeave) RunUserEvent(control, [control] { control->OnMouseLeave(*control); });
+  if (!detached_) HintForLeave(*control);
+}
+
 bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
   switch (event->type()) {
-    case QEvent::FocusIn: {
-      if (syncing_) break;
-      auto* focus = static_cast<QFocusEvent*>(event);
-      if (focus->reason() == Qt::ActiveWindowFocusReason && !focusSyncPending_) {
-        // Back from a message box or another window: Qt's focus may be an old one.
-        focusSyncPending_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { SyncFocus(); }, Qt::QueuedConnection);
-      }
-      if (!IsUserFocusReason(focus->reason())) break;
-      ui::Control* control = ControlOf(watched);
-      if (!control || control == &form_) break;
-      RunUserEvent(
-          control, [this, control] { form_.SetFocus(*control); }, FocusSync::Later);
-      // Entered by the keyboard: the whole text, even if the exit just run rewrote it.
-      if (!detached_ && focus->reason() != Qt::MouseFocusReason && form_.ActiveControl() == control)
-        SelectIfField(static_cast<QWidget*>(watched));
+    case QEvent::FocusIn:
+      if (!syncing_) FocusEntered(watched, *static_cast<QFocusEvent*>(event));
       break;
-    }
-    case QEvent::Enter: {
-      ui::Control* control = ControlOf(watched);
-      if (!control || control == &form_ || WidgetOf(*control) != watched) break;
-      SyncToolTip(*control);
-      form_.App().SetCurrentHint(control->Hint());
-      if (control->OnMouseEnter)
-        RunUserEvent(control, [control] { control->OnMouseEnter(*control); });
+    case QEvent::Enter:
+    case QEvent::Leave:
+      PointerCrossed(watched, event->type() == QEvent::Enter);
       break;
-    }
-    case QEvent::Leave: {
-      ui::Control* control = ControlOf(watched);
-      if (!control || control == &form_ || WidgetOf(*control) != watched) break;
-      if (control->OnMouseLeave)
-        RunUserEvent(control, [control] { control->OnMouseLeave(*control); });
-      if (!detached_) HintForLeave(*control);
-      break;
-    }
-    case QEvent::MouseButtonPress: {
-      ui::Control* control = ControlOf(watched);
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (!control || mouse->button() != Qt::LeftButton ||
-          control->Kind() != ui::ControlKind::Button)
-        break;
-      auto& button = static_cast<ui::Button&>(*control);
-      // A menu button's own click runs before its menu drops down.
-      if (button.Style() == ui::ButtonStyle::MenuDrop && button.OnClick)
-        RunUserEvent(&button, [&button] { button.Click(); });
-      break;
-    }
-    case QEvent::MouseButtonRelease: {
-      ui::Control* control = ControlOf(watched);
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (!control || mouse->button() != Qt::LeftButton) break;
-      if (control->Kind() != ui::ControlKind::Label && control->Kind() != ui::ControlKind::Image)
-        break;
-      auto* widget = static_cast<QWidget*>(watched);
-      if (!widget->rect().contains(mouse->position().toPoint()) || !control->Enabled() ||
-          !control->OnClick)
-        break;
-      RunUserEvent(control, [control] { control->OnClick(*control); });
-      return true;
-    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
       ui::Control* control = ControlOf(watched);
-      if (!control || control->Kind() != ui::ControlKind::StringGrid) break;
-      auto& grid = static_cast<ui::StringGrid&>(*control);
-      const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-      RunUserEvent(&grid, [&grid, pos] { grid.UserMouseMove(pos.x(), pos.y()); });
-      if (!detached_) form_.App().SetCurrentHint(grid.Hint());
-      break;
+      auto* widget = qobject_cast<QWidget*>(watched);
+      return control && widget &&
+             AdapterOf(control->Kind())
+                 .MouseEvent(*control, *widget, *static_cast<QMouseEvent*>(event), *host_);
     }
     case QEvent::ContextMenu: {
       if (watched != client_) break;  // reached here from any widget that did not take it
@@ -664,8 +612,6 @@ void FormRenderer::FormDestroyed() {
   onFormClosed = nullptr;
   controls_.clear();
   widgets_.clear();
-  tabBars_.clear();
-  radioItems_.clear();
   delete window_.data();
 }
 
@@ -674,8 +620,7 @@ void FormRenderer::Detach() {
   if (form_.Observer() == this) form_.SetObserver(nullptr);
   menus_->Detach();
   for (auto& [timer, qtimer] : timers_) qtimer->stop();
-  for (auto& [control, widget] : widgets_)
-    if (auto* grid = qobject_cast<GridView*>(widget)) grid->setModel(nullptr);
+  for (auto& [control, widget] : widgets_) AdapterOf(control->Kind()).Detach(*widget);
 }
 
 }  // namespace plenivar::qt

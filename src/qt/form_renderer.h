@@ -21,18 +21,13 @@
 #include "platform/form.h"
 
 class QAction;
-class QButtonGroup;
 class QDialog;
+class QFocusEvent;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
-class QTabBar;
 class QTimer;
 class QWidget;
-
-namespace plenivar::ui {
-class RadioGroup;
-}
 
 namespace plenivar::qt {
 
@@ -93,6 +88,7 @@ class FormRenderer : public QObject, public ui::FormObserver {
 
  private:
   class SyncScope;
+  class Host;
   enum class FocusSync { Now, Later };
 
   void BuildWindow();
@@ -103,7 +99,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   // The page of a notebook whose widgets wait until it is first shown.
   ui::Control* WaitingPageOf(const ui::Control& control) const;
   void BuildPage(ui::Control& page);
-  QWidget* CreateWidget(ui::Control& control, QWidget* parent);
+  // Ties each made widget to the others (a label to its field).
+  void LinkWidgets();
   QWidget* ContainerOf(ui::Control* control);
   void Track(QWidget* widget, ui::Control& control);
   void SyncAll(ui::Control& control);
@@ -111,15 +108,11 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void SyncGeometry(ui::Control& control);
   // A form of fixed size keeps its bounds; a maximised one fills the screen.
   void SyncWindowState();
-  void SyncCaption(ui::Control& control);
-  void SyncPages(ui::Control& notebook);
   void SyncFocusPolicy(ui::Control& control);
   void SyncToolTip(ui::Control& control);
-  void SyncBuddy(ui::Control& label);
   void SyncAccessible(ui::Control& control);
   QString AccessibleNameOf(const ui::Control& control) const;
   QString UnqualifiedNameOf(const ui::Control& control) const;
-  void SyncRadioItemNames(const ui::RadioGroup& group, const QString& groupName);
   void SyncFocus();
   // Draws the whole window now, as soon as it can be seen.
   void PaintWindowNow();
@@ -132,14 +125,17 @@ class FormRenderer : public QObject, public ui::FormObserver {
   // Runs a user's action in the kit's dispatcher, then lets the kit's focus win.
   void RunUserEvent(ui::Component* sender, const std::function<void()>& work,
                     FocusSync focus = FocusSync::Now);
+  void FocusEntered(QObject* watched, const QFocusEvent& focus);
+  // The pointer entered or left a control's widget: its hint and mouse events.
+  void PointerCrossed(QObject* watched, bool entered);
   void HintForLeave(ui::Control& control);
   void OpenPopupMenu(const QPoint& globalPos);
   // Key presses reach the form's OnKeyPress and OnKeyDown before its controls.
   QObject* KeyTarget() const;
   bool FormKeyDown(const QKeyEvent& key);
   // The keyboard's own ways through the controls (form_renderer_keys.cpp):
-  // accelerators, Enter on a push button, arrows in a radio group, Ctrl+Tab
-  // through a tab row, typed characters for the form. True when the key was used.
+  // accelerators, Ctrl+Tab through a tab row, typed characters for the form,
+  // and the keys a control's adapter answers. True when the key was used.
   bool KeyPressed(QObject* watched, const QKeyEvent& key);
   bool FormKeyPress(const QKeyEvent& key);
   // Whether a control of the showing page takes this accelerator, before the menu bar.
@@ -150,7 +146,6 @@ class FormRenderer : public QObject, public ui::FormObserver {
   };
   Accelerator AcceleratorOf(const QKeyEvent& key) const;
   void RunAccelerator(const Accelerator& accelerator);
-  bool StepRadioGroup(ui::Control& group, const QKeyEvent& key);
   bool StepTabRow(ui::Control& from, const QKeyEvent& key);
   void SelectIfField(QWidget* widget);
   bool CloseRequested();
@@ -162,9 +157,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::unique_ptr<MenuBinder> menus_;
+  std::unique_ptr<Host> host_;
   std::unordered_map<const ui::Control*, QWidget*> widgets_;
-  std::unordered_map<const ui::Control*, QTabBar*> tabBars_;
-  std::unordered_map<const ui::Control*, QButtonGroup*> radioItems_;
   std::unordered_map<const ui::Timer*, QTimer*> timers_;
   // label -> the controls it names
   std::unordered_map<const ui::Control*, std::vector<ui::Control*>> labelled_;
