@@ -13,8 +13,7 @@
 namespace plenivar {
 
 void CalculatorsMenu::SetNavigationEntriesEnabled(const CalculatorRow& row, bool enabled) {
-  for (const std::string& name : {std::string(row.calcItem), row.PopItem(), row.PopCalcsItem()})
-    main_.Item(name).SetEnabled(enabled);
+  for (const std::string& name : row.MenuItems()) main_.Item(name).SetEnabled(enabled);
 }
 
 void CalculatorsMenu::FocusByName(const char* name) {
@@ -25,7 +24,7 @@ void CalculatorsMenu::gotoChosenCalculator(ui::Component& sender) {
   const CalculatorRow* destination = nullptr;
   for (const CalculatorRow& row : CalculatorTable()) {
     if (!row.IsMainMenu() && main_.Find(row.button) == &sender) destination = &row;
-    for (const std::string& name : {std::string(row.calcItem), row.PopItem(), row.PopCalcsItem()})
+    for (const std::string& name : row.MenuItems())
       if (main_.FindMenuItem(name) == &sender) destination = &row;
   }
   if (!destination) return;

@@ -2,16 +2,15 @@
 // The Calculators menu and its two copies (the context menu and the Calculator
 // Menu button's drop-down), the menu page's buttons, and the print switch each
 // page sets on entry. Every destination is a row of the calculator table.
+#include "app/command_group.h"
 #include "platform/component.h"
 
 namespace plenivar {
-
-class TfrmMain;
 struct CalculatorRow;
 
-class CalculatorsMenu {
+class CalculatorsMenu : public CommandGroup {
  public:
-  explicit CalculatorsMenu(TfrmMain& main) : main_(main) {}
+  using CommandGroup::CommandGroup;
 
   // Goes to the page whose button or navigation entry `sender` is; any other
   // sender does nothing.
@@ -35,8 +34,6 @@ class CalculatorsMenu {
   void SetNavigationEntriesEnabled(const CalculatorRow& row, bool enabled);
   void EnterCalculator(const CalculatorRow& row, ui::Component& sender);
   void FocusByName(const char* name);
-
-  TfrmMain& main_;
 };
 
 }  // namespace plenivar

@@ -3,15 +3,14 @@
 // "&Save", "Save &As...", "Reopen") are DocumentCommands' (storage), "&Print"
 // and "Print Setup..." the PrintCommand's (reports); the main window's menus
 // bind them.
+#include "app/command_group.h"
 #include "platform/component.h"
 
 namespace plenivar {
 
-class TfrmMain;
-
-class FileMenu {
+class FileMenu : public CommandGroup {
  public:
-  explicit FileMenu(TfrmMain& main) : main_(main) {}
+  using CommandGroup::CommandGroup;
 
   // The hidden New button: every calculator anew, the document name kept.
   void CreateNewFile(ui::Component& sender);
@@ -19,9 +18,6 @@ class FileMenu {
   void MnuFilePageSetupClick(ui::Component& sender);
   // "E&xit", btnExit and the context menu's "E&xit": closes the main window.
   void MnuFileExitClick(ui::Component& sender);
-
- private:
-  TfrmMain& main_;
 };
 
 }  // namespace plenivar

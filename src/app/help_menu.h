@@ -1,16 +1,15 @@
 #pragma once
 // The Help menu, the Help button, the popup menus' help entries and F1: help
 // topics by context number, and the About and Disclaimer windows.
+#include "app/command_group.h"
 #include "platform/component.h"
 #include "platform/services.h"
 
 namespace plenivar {
 
-class TfrmMain;
-
-class HelpMenu {
+class HelpMenu : public CommandGroup {
  public:
-  explicit HelpMenu(TfrmMain& main) : main_(main) {}
+  using CommandGroup::CommandGroup;
 
   // btnHelp and the context menu's "Help": the topic of the page showing.
   void btnHelpClick(ui::Component& sender);
@@ -26,8 +25,6 @@ class HelpMenu {
 
  private:
   void OpenHelp(ui::HelpCommand command, int context);
-
-  TfrmMain& main_;
 };
 
 }  // namespace plenivar

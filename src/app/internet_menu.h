@@ -4,16 +4,15 @@
 // btnUpdate), which opens the update wizard.
 #include <string>
 
+#include "app/command_group.h"
 #include "platform/component.h"
 #include "platform/notebook.h"
 
 namespace plenivar {
 
-class TfrmMain;
-
-class InternetMenu {
+class InternetMenu : public CommandGroup {
  public:
-  explicit InternetMenu(TfrmMain& main) : main_(main) {}
+  using CommandGroup::CommandGroup;
 
   void mnuInternetWebHomeClick(ui::Component& sender);
   void mnuInternetWebFreewareClick(ui::Component& sender);
@@ -27,8 +26,6 @@ class InternetMenu {
 
  private:
   void FollowLink(const std::string& labelName);
-
-  TfrmMain& main_;
 };
 
 }  // namespace plenivar

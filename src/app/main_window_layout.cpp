@@ -1,6 +1,5 @@
 // The main window's controls, as the user sees them at start; the menus are in
 // main_window_menus.cpp.
-#include "app/command_binding.h"
 #include "app/main_window.h"
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
@@ -83,13 +82,12 @@ void TfrmMain::BuildButtonBar() {
   pnlButtonBar_ = &Add<ui::Panel>(this, "pnlButtonBar");
   pnlButtonBar_->SetBounds(0, 0, 611, 33);
   pnlButtonBar_->SetBevel(ui::Bevel::Raised);
-  // The document commands and the print command are made after the buttons.
   AddBarButton("btnOpen", 4, "Open ...", "open",
-               [this](ui::Component& s) { Documents().btnOpenClick(s); });
+               Bind(documentCommands_, &DocumentCommands::btnOpenClick));
   AddBarButton("btnSave", 29, "Save ...", "save",
-               [this](ui::Component& s) { Documents().btnSaveClick(s); });
+               Bind(documentCommands_, &DocumentCommands::btnSaveClick));
   btnPrint_ = &AddBarButton("btnPrint", 54, "Display Print Preview ...", "print",
-                            [this](ui::Component& s) { Printing().Print(s); });
+                            Bind(printCommand_, &reports::PrintCommand::Print));
   btnPrint_->SetEnabled(false);
   btnReset_ = &Add<ui::Button>(pnlButtonBar_, "btnReset", std::string{}, ui::ButtonStyle::MenuDrop);
   btnReset_->SetBounds(79, 4, 25, 25);

@@ -1,5 +1,6 @@
-// The main window's four menus, each entry bound to its handler.
-#include "app/command_binding.h"
+// The main window's four menus, each entry with its handler, in menu order.
+#include <initializer_list>
+
 #include "app/main_window.h"
 #include "calculators/calculator_table.h"
 #include "reports/print_command.h"
@@ -7,6 +8,21 @@
 #include "storage/preferences_dialog.h"
 
 namespace plenivar {
+
+namespace {
+
+struct MenuEntry {
+  const char* name;
+  const char* caption;  // "-" for a separator
+  ui::Event onClick;
+};
+
+void AddEntries(ui::MenuItem& parent, std::initializer_list<MenuEntry> entries) {
+  for (const MenuEntry& entry : entries)
+    parent.Add(entry.name, entry.caption).OnClick = entry.onClick;
+}
+
+}  // namespace
 
 void TfrmMain::BuildMenus() {
   MnuMain_ = &AddMenu("MnuMain", ui::MenuKind::Main);
@@ -18,128 +34,128 @@ void TfrmMain::BuildMenus() {
   btnCalculators_->SetDropDownMenu(mnuPopCalcs_);
   btnReset_->SetDropDownMenu(mnuPopReset_);
   FileMenu& f = fileMenu_;
-  CalculatorsMenu& c = calculatorsMenu_;
+  auto& d = documentCommands_;
+  auto& p = printCommand_;
   InternetMenu& i = internetMenu_;
-  PreferencesMenu& p = preferencesMenu_;
   HelpMenu& h = helpMenu_;
   ResetMenu& r = resetMenu_;
 
-  // The document commands and the print command are made after the menus.
-  auto& file = MnuMain_->Add("mnuFile", "&File");
-  auto& fileNew = file.Add("mnuFileNew", "&New");
-  fileNew.SetShortCut("Ctrl+N");
-  fileNew.SetVisible(false);
-  auto& open = file.Add("mnuFileOpen", "&Open");
-  open.SetShortCut("Ctrl+O");
-  open.OnClick = [this](ui::Component& s) { Documents().btnOpenClick(s); };
-  file.Add("mnuFileClose", "&Close").OnClick = [this](ui::Component& s) {
-    Documents().mnuFileCloseClick(s);
-  };
-  file.AddSeparator("N1");
-  auto& save = file.Add("mnuFileSave", "&Save");
-  save.SetShortCut("Ctrl+S");
-  save.OnClick = [this](ui::Component& s) { Documents().btnSaveClick(s); };
-  file.Add("mnuFileSaveAs", "Save &As...").OnClick = [this](ui::Component& s) {
-    Documents().mnuFileSaveAsClick(s);
-  };
-  file.AddSeparator("N2");
-  auto& pageSetup = file.Add("MnuFilePageSetup", "Page Setup...");
-  pageSetup.SetVisible(false);
-  pageSetup.OnClick = Bind(f, &FileMenu::MnuFilePageSetupClick);
-  file.Add("MnuFilePrintSetup", "Print Setup...").OnClick = [this](ui::Component& s) {
-    Printing().MnuFilePrintSetupClick(s);
-  };
-  auto& print = file.Add("MnuFilePrint", "&Print");
-  print.SetEnabled(false);
-  print.OnClick = [this](ui::Component& s) { Printing().Print(s); };
-  file.AddSeparator("mnuFileExitSeparator");
-  file.Add("MnuFileExit", "E&xit").OnClick = Bind(f, &FileMenu::MnuFileExitClick);
+  AddEntries(MnuMain_->Add("mnuFile", "&File"),
+             {
+                 {"mnuFileNew", "&New", {}},
+                 {"mnuFileOpen", "&Open", Bind(d, &DocumentCommands::btnOpenClick)},
+                 {"mnuFileClose", "&Close", Bind(d, &DocumentCommands::mnuFileCloseClick)},
+                 {"N1", "-", {}},
+                 {"mnuFileSave", "&Save", Bind(d, &DocumentCommands::btnSaveClick)},
+                 {"mnuFileSaveAs", "Save &As...", Bind(d, &DocumentCommands::mnuFileSaveAsClick)},
+                 {"N2", "-", {}},
+                 {"MnuFilePageSetup", "Page Setup...", Bind(f, &FileMenu::MnuFilePageSetupClick)},
+                 {"MnuFilePrintSetup", "Print Setup...",
+                  Bind(p, &reports::PrintCommand::MnuFilePrintSetupClick)},
+                 {"MnuFilePrint", "&Print", Bind(p, &reports::PrintCommand::Print)},
+                 {"mnuFileExitSeparator", "-", {}},
+                 {"MnuFileExit", "E&xit", Bind(f, &FileMenu::MnuFileExitClick)},
+             });
+  Item("mnuFileNew").SetShortCut("Ctrl+N");
+  Item("mnuFileNew").SetVisible(false);
+  Item("mnuFileOpen").SetShortCut("Ctrl+O");
+  Item("mnuFileSave").SetShortCut("Ctrl+S");
+  Item("MnuFilePageSetup").SetVisible(false);
+  Item("MnuFilePrint").SetEnabled(false);
 
   // Each calculator menu: "Main Menu", a separator, then the ten calculators.
   auto& calcs = MnuMain_->Add("mnuCalculators", "&Calculators");
+  const ui::Event go = Bind(calculatorsMenu_, &CalculatorsMenu::gotoChosenCalculator);
+  ui::MenuItem* menus[] = {&calcs, MnuPopup_, mnuPopCalcs_};
+  const char* separators[] = {"N3", "N4", "N5"};
   for (const CalculatorRow& row : CalculatorTable()) {
-    auto& calcItem = calcs.Add(row.calcItem, row.menuCaption);
-    auto& popItem = MnuPopup_->Add(row.PopItem(), row.menuCaption);
-    auto& popCalcsItem = mnuPopCalcs_->Add(row.PopCalcsItem(), row.menuCaption);
-    for (ui::MenuItem* item : {&calcItem, &popItem, &popCalcsItem}) {
-      item->OnClick = Bind(c, &CalculatorsMenu::gotoChosenCalculator);
-      item->SetEnabled(!row.IsMainMenu());
-    }
-    if (row.IsMainMenu()) {
-      calcs.AddSeparator("N3");
-      MnuPopup_->AddSeparator("N4");
-      mnuPopCalcs_->AddSeparator("N5");
+    const auto names = row.MenuItems();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      auto& item = menus[k]->Add(names[k], row.menuCaption);
+      item.OnClick = go;
+      item.SetEnabled(!row.IsMainMenu());
+      if (row.IsMainMenu()) menus[k]->AddSeparator(separators[k]);
     }
   }
 
   auto& view = MnuMain_->Add("mnuView", "&View");
   view.SetVisible(false);
-  view.Add("mnuViewNormal", "&Normal").SetChecked(true);
-  view.Add("mnuViewCompact", "&Compact");
+  AddEntries(view, {{"mnuViewNormal", "&Normal", {}}, {"mnuViewCompact", "&Compact", {}}});
+  Item("mnuViewNormal").SetChecked(true);
 
   auto& internet = MnuMain_->Add("mnuInternet", "&Internet");
-  auto& web = internet.Add("mnuInternetWeb", "&Quellstone on the Web");
-  web.Add("mnuInternetWebURL", "&Home Page").OnClick =
-      Bind(i, &InternetMenu::mnuInternetWebHomeClick);
-  web.Add("QuellstoneFreewarePage1", "&Freeware Page").OnClick =
-      Bind(i, &InternetMenu::mnuInternetWebFreewareClick);
-  web.AddSeparator("N6");
-  web.Add("SuggestionBox1", "&Suggestion Box").OnClick =
-      Bind(i, &InternetMenu::mnuInternetWebSuggestClick);
-  auto& mail = internet.Add("mnuInternetEmail", "Contact Quellstone by &Email");
-  mail.Add("mnuInternetEmailURL", "Send &Suggestions").OnClick =
-      Bind(i, &InternetMenu::mnuInternetEmailSuggestClick);
-  mail.Add("ContactTechSupport1", "Contact &Tech Support").OnClick =
-      Bind(i, &InternetMenu::mnuInternetEmailSupportClick);
-  internet.AddSeparator("N7");
-  internet.Add("mnuInternetUpdate", "Check for &New Version ...").OnClick =
-      Bind(i, &InternetMenu::ShowUpdate);
+  AddEntries(
+      internet.Add("mnuInternetWeb", "&Quellstone on the Web"),
+      {
+          {"mnuInternetWebURL", "&Home Page", Bind(i, &InternetMenu::mnuInternetWebHomeClick)},
+          {"QuellstoneFreewarePage1", "&Freeware Page",
+           Bind(i, &InternetMenu::mnuInternetWebFreewareClick)},
+          {"N6", "-", {}},
+          {"SuggestionBox1", "&Suggestion Box", Bind(i, &InternetMenu::mnuInternetWebSuggestClick)},
+      });
+  AddEntries(internet.Add("mnuInternetEmail", "Contact Quellstone by &Email"),
+             {
+                 {"mnuInternetEmailURL", "Send &Suggestions",
+                  Bind(i, &InternetMenu::mnuInternetEmailSuggestClick)},
+                 {"ContactTechSupport1", "Contact &Tech Support",
+                  Bind(i, &InternetMenu::mnuInternetEmailSupportClick)},
+             });
+  AddEntries(internet, {
+                           {"N7", "-", {}},
+                           {"mnuInternetUpdate", "Check for &New Version ...",
+                            Bind(i, &InternetMenu::ShowUpdate)},
+                       });
 
   auto& prefs = MnuMain_->Add("mnuPreferences", "&Preferences");
   prefs.SetVisible(false);
-  prefs.Add("mnuPreferencesSetValues", "&Configure Preferred Values ...").OnClick =
-      Bind(p, &PreferencesMenu::mnuPreferencesSetValuesClick);
-  auto& defaultCalc = prefs.Add("mnuPreferencesDefaultCalc", "Set Default &Calculator");
-  AddDefaultCalculatorItems(defaultCalc, Bind(p, &PreferencesMenu::SetDefaultCalculator));
+  AddEntries(prefs, {{"mnuPreferencesSetValues", "&Configure Preferred Values ...",
+                      Bind(preferencesMenu_, &PreferencesMenu::mnuPreferencesSetValuesClick)}});
+  AddDefaultCalculatorItems(prefs.Add("mnuPreferencesDefaultCalc", "Set Default &Calculator"),
+                            Bind(preferencesMenu_, &PreferencesMenu::SetDefaultCalculator));
 
-  auto& help = MnuMain_->Add("mnuHelp", "&Help");
-  help.Add("MnuHelpContents", "&Contents").OnClick = Bind(h, &HelpMenu::MnuHelpContentsClick);
-  help.Add("MnuHelpSearch", "&Search for Help On...").OnClick =
-      Bind(h, &HelpMenu::MnuHelpSearchClick);
-  help.Add("MnuHelpHow", "&How to Use Help").OnClick = Bind(h, &HelpMenu::MnuHelpHowClick);
-  help.AddSeparator("N8");
-  help.Add("MnuHelpGlossary", "Plenivar &Glossary").OnClick =
-      Bind(h, &HelpMenu::MnuHelpGlossaryClick);
-  help.AddSeparator("N9");
-  help.Add("MnuHelpDisclaimer", "&Disclaimer...").OnClick =
-      Bind(h, &HelpMenu::MnuHelpDisclaimerClick);
-  help.Add("MnuHelpAbout", "&About...").OnClick = Bind(h, &HelpMenu::MnuHelpAboutClick);
+  AddEntries(
+      MnuMain_->Add("mnuHelp", "&Help"),
+      {
+          {"MnuHelpContents", "&Contents", Bind(h, &HelpMenu::MnuHelpContentsClick)},
+          {"MnuHelpSearch", "&Search for Help On...", Bind(h, &HelpMenu::MnuHelpSearchClick)},
+          {"MnuHelpHow", "&How to Use Help", Bind(h, &HelpMenu::MnuHelpHowClick)},
+          {"N8", "-", {}},
+          {"MnuHelpGlossary", "Plenivar &Glossary", Bind(h, &HelpMenu::MnuHelpGlossaryClick)},
+          {"N9", "-", {}},
+          {"MnuHelpDisclaimer", "&Disclaimer...", Bind(h, &HelpMenu::MnuHelpDisclaimerClick)},
+          {"MnuHelpAbout", "&About...", Bind(h, &HelpMenu::MnuHelpAboutClick)},
+      });
 
-  MnuPopup_->AddSeparator("N10");
-  MnuPopup_->Add("mnuPopGlossary", "Plenivar &Glossary").OnClick =
-      Bind(h, &HelpMenu::MnuHelpGlossaryClick);
-  MnuPopup_->Add("mnuPopDisclaimer", "&Disclaimer...").OnClick =
-      Bind(h, &HelpMenu::MnuHelpDisclaimerClick);
-  MnuPopup_->AddSeparator("N11");
-  MnuPopup_->Add("mnuPopHelp", "Help").OnClick = Bind(h, &HelpMenu::btnHelpClick);
-  MnuPopup_->AddSeparator("N12");
-  MnuPopup_->Add("mnuPopExit", "E&xit").OnClick = Bind(f, &FileMenu::MnuFileExitClick);
+  AddEntries(*MnuPopup_,
+             {
+                 {"N10", "-", {}},
+                 {"mnuPopGlossary", "Plenivar &Glossary", Bind(h, &HelpMenu::MnuHelpGlossaryClick)},
+                 {"mnuPopDisclaimer", "&Disclaimer...", Bind(h, &HelpMenu::MnuHelpDisclaimerClick)},
+                 {"N11", "-", {}},
+                 {"mnuPopHelp", "Help", Bind(h, &HelpMenu::btnHelpClick)},
+                 {"N12", "-", {}},
+                 {"mnuPopExit", "E&xit", Bind(f, &FileMenu::MnuFileExitClick)},
+             });
 
-  mnuPopCalcs_->AddSeparator("N13");
-  mnuPopCalcs_->Add("mnuPopCalcsGlossary", "Plenivar &Glossary").OnClick =
-      Bind(h, &HelpMenu::MnuHelpGlossaryClick);
-  mnuPopCalcs_->Add("mnuPopCalcsDisclaimer", "&Disclaimer ...").OnClick =
-      Bind(h, &HelpMenu::MnuHelpDisclaimerClick);
+  AddEntries(
+      *mnuPopCalcs_,
+      {
+          {"N13", "-", {}},
+          {"mnuPopCalcsGlossary", "Plenivar &Glossary", Bind(h, &HelpMenu::MnuHelpGlossaryClick)},
+          {"mnuPopCalcsDisclaimer", "&Disclaimer ...", Bind(h, &HelpMenu::MnuHelpDisclaimerClick)},
+      });
 
-  mnuPopReset_->Add("mnuResetThisZero", "&Reset THIS Calculator to Zero Values").OnClick =
-      Bind(r, &ResetMenu::mnuResetThisZeroClick);
-  mnuPopReset_->Add("mnuResetAllZero", "Reset ALL Calculators to &Zero Values").OnClick =
-      Bind(r, &ResetMenu::mnuResetAllZeroClick);
-  mnuPopReset_->AddSeparator("N14");
-  mnuPopReset_->Add("mnuResetSamples", "Use &Sample Values for THIS Calculator").OnClick =
-      Bind(r, &ResetMenu::mnuResetSamplesClick);
-  mnuPopReset_->Add("mnuResetAllSamples", "Use Sample Values for &ALL Calculators").OnClick =
-      Bind(r, &ResetMenu::mnuResetAllSamplesClick);
+  AddEntries(*mnuPopReset_, {
+                                {"mnuResetThisZero", "&Reset THIS Calculator to Zero Values",
+                                 Bind(r, &ResetMenu::mnuResetThisZeroClick)},
+                                {"mnuResetAllZero", "Reset ALL Calculators to &Zero Values",
+                                 Bind(r, &ResetMenu::mnuResetAllZeroClick)},
+                                {"N14", "-", {}},
+                                {"mnuResetSamples", "Use &Sample Values for THIS Calculator",
+                                 Bind(r, &ResetMenu::mnuResetSamplesClick)},
+                                {"mnuResetAllSamples", "Use Sample Values for &ALL Calculators",
+                                 Bind(r, &ResetMenu::mnuResetAllSamplesClick)},
+                            });
 }
 
 }  // namespace plenivar

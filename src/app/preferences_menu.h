@@ -1,21 +1,17 @@
 #pragma once
 // The hidden Preferences menu: the preferences dialog (also the hidden
 // btnPrefs) and the default calculator's check items.
+#include "app/command_group.h"
 #include "platform/component.h"
 
 namespace plenivar {
 
-class TfrmMain;
-
-class PreferencesMenu {
+class PreferencesMenu : public CommandGroup {
  public:
-  explicit PreferencesMenu(TfrmMain& main) : main_(main) {}
+  using CommandGroup::CommandGroup;
 
   void mnuPreferencesSetValuesClick(ui::Component& sender);
   void SetDefaultCalculator(ui::Component& sender);
-
- private:
-  TfrmMain& main_;
 };
 
 }  // namespace plenivar

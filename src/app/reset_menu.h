@@ -1,15 +1,14 @@
 #pragma once
 // The Reset button's menu: the page showing, or every calculator, to the zero
 // or the sample values.
+#include "app/command_group.h"
 #include "platform/component.h"
 
 namespace plenivar {
 
-class TfrmMain;
-
-class ResetMenu {
+class ResetMenu : public CommandGroup {
  public:
-  explicit ResetMenu(TfrmMain& main) : main_(main) {}
+  using CommandGroup::CommandGroup;
 
   void mnuResetThisZeroClick(ui::Component& sender);
   void mnuResetAllZeroClick(ui::Component& sender);
@@ -21,9 +20,6 @@ class ResetMenu {
   void ResetAllToSamples(ui::Component& sender);
   // The page showing to the value set ValueSet names.
   void ResetThisCalculator(ui::Component& sender);
-
- private:
-  TfrmMain& main_;
 };
 
 }  // namespace plenivar

@@ -3,7 +3,7 @@
 // calculators. The main window builds its notebook, the menu page's buttons and
 // the three calculator menus from it, navigates, opens help and sets the help
 // contexts by it, and the print command picks its report by it.
-#include <cstdint>
+#include <array>
 #include <span>
 #include <string>
 
@@ -51,8 +51,11 @@ struct CalculatorRow {
   int helpContext;    // the Help button's topic; a calculator page's own context too
   PageReport report;
 
-  std::string PopItem() const { return std::string("mnuPop") + popSuffix; }
-  std::string PopCalcsItem() const { return std::string("mnuPopCalcs") + popSuffix; }
+  // Its navigation entries: in the Calculators menu, the context menu and the
+  // Calculator Menu button's drop-down.
+  std::array<std::string, 3> MenuItems() const {
+    return {calcItem, std::string("mnuPop") + popSuffix, std::string("mnuPopCalcs") + popSuffix};
+  }
   bool IsMainMenu() const { return *button == '\0'; }
 };
 

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calculators/calculator_table.h"
 
@@ -14,9 +15,10 @@ TEST(CalculatorTableTest, EveryPageHasOnePlaceAndEachNameIsWrittenOnce) {
   std::set<std::string> names;
   for (const CalculatorRow& row : CalculatorTable()) {
     places.insert(row.pageIndex);
-    for (std::string name :
-         {std::string(row.page), std::string(row.calcItem), row.PopItem(), row.PopCalcsItem()})
-      EXPECT_TRUE(names.insert(name).second) << name;
+    std::vector<std::string> rowNames = {row.page};
+    if (!row.IsMainMenu()) rowNames.push_back(row.button);
+    for (const std::string& item : row.MenuItems()) rowNames.push_back(item);
+    for (const std::string& name : rowNames) EXPECT_TRUE(names.insert(name).second) << name;
     EXPECT_EQ(FindCalculatorRow(row.page), &row);
   }
   EXPECT_EQ(places.size(), CalculatorTable().size());
