@@ -1,7 +1,7 @@
 #include "calculators/biweekly_page.h"
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "finance/checked_math.h"
 #include "finance/errors.h"
@@ -28,7 +28,78 @@ constexpr int kRowPitch = 58;
 constexpr int kLabelHeight = 16;
 constexpr int kFieldHeight = 21;
 
+constexpr int RowTop(int row) {
+  return kFirstRowTop + row * kRowPitch;
+}
+// A caption over its field in a column.
+constexpr FieldPlace Cell(int col, int labelTop, int width) {
+  const int left = kColumnLeft[col];
+  return {{left, labelTop + kLabelHeight, width, kFieldHeight},
+          {left, labelTop, kColumnWidth - 4, kLabelHeight}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = BiweeklyPage;
+
+const PageField<BiweeklyPage> BiweeklyPage::kFields[] = {
+    {&P::edtMortgageAmount_,
+     Cell(0, kInputLabelTop, kMoneyWidth),
+     {"edtMortgageAmount", "Loan Amount", FieldType::Double, masks::kMoney17, Input, 0, 100000, 104,
+      "lblLA", Money}},
+    {&P::edtMortgageInterest_,
+     Cell(1, kInputLabelTop, 90),
+     {"edtMortgageInterest", "Interest Rate", FieldType::Double, masks::kPercent, Input, 1, 8.75,
+      105, "lblIR", Plain}},
+    {&P::edtMortgagePeriods_,
+     Cell(2, kInputLabelTop, 70),
+     {"edtMortgagePeriods", "Term in Months", FieldType::Int16, masks::kCount, Input, 2, 360, 106,
+      "lblNP", Plain}},
+    {&P::edtMortgagePayments_,
+     Cell(0, RowTop(0), kMoneyWidth),
+     {"edtMortgagePayments", "Monthly Payment", FieldType::Double, masks::kMoney17, Result, 3,
+      786.7, 107, "lblMP", Money}},
+    {&P::edtMortgageTotalPaid_,
+     Cell(1, RowTop(0), kMoneyWidth),
+     {"edtMortgageTotalPaid", "Total Paid", FieldType::Double, masks::kMoney17, Result, 4, 283212,
+      108, "lblTP", Money}},
+    {&P::edtMortgageCostOfLoan_,
+     Cell(2, RowTop(0), kMoneyWidth),
+     {"edtMortgageCostOfLoan", "Interest Paid", FieldType::Double, masks::kMoney17, Result, 5,
+      183212, 109, "lblIP", Money}},
+    {&P::edtMortgageHalfPayments_,
+     Cell(0, RowTop(1), kMoneyWidth),
+     {"edtMortgageHalfPayments", "Biweekly Payment", FieldType::Double, masks::kMoney17, Result, 6,
+      393.35, 110, "lblBWP", Money}},
+    {&P::edtMortgageHalfTotalPaid_,
+     Cell(1, RowTop(1), kMoneyWidth),
+     {"edtMortgageHalfTotalPaid", "Total Paid", FieldType::Double, masks::kMoney17, Result, 7,
+      226540.72, 111, "lblBWTP", Money}},
+    {&P::edtMortgageHalfCostOfLoan_,
+     Cell(2, RowTop(1), kMoneyWidth),
+     {"edtMortgageHalfCostOfLoan", "Interest Paid", FieldType::Double, masks::kMoney17, Result, 8,
+      126540.72, 112, "lblBWIP", Money}},
+    {&P::edtInterestSaved_,
+     Cell(2, RowTop(2), kMoneyWidth),
+     {"edtInterestSaved", "Interest Saved", FieldType::Double, masks::kMoney17, Result, 9, 56671.28,
+      115, "lblInterest", Money}},
+    {&P::edtTimeSavedMonths_,
+     Cell(0, RowTop(2), 90),
+     {"edtTimeSavedMonths", "Months Saved", FieldType::Double, kSavedTimeMask, Result, 10, 94.19,
+      113, "lblMonths", General4}},
+    {&P::edtTimeSavedYears_,
+     Cell(1, RowTop(2), 90),
+     {"edtTimeSavedYears", "Years Saved", FieldType::Double, kSavedTimeMask, Result, 11, 7.85, 114,
+      "lblYears", General4}},
+};
+
+FieldDescriptions BiweeklyPage::Fields() {
+  static const std::vector<FieldDescription> fields = FactsOf<BiweeklyPage>({kFields});
+  return fields;
+}
 
 BiweeklyPage::BiweeklyPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
@@ -41,42 +112,8 @@ BiweeklyPage::BiweeklyPage(ui::Page& page, PageHost& host, CalculatorState& stat
   intro.SetAlignment(ui::Alignment::Center);
   intro.SetWordWrap(true);
 
-  using ui::FieldType;
-  auto field = [this](const char* name, FieldType type, const char* mask, int col, int labelTop,
-                      int width, const char* caption) {
-    const int left = kColumnLeft[col];
-    return &AddField(nullptr, name, type, mask,
-                     {left, labelTop + kLabelHeight, width, kFieldHeight}, caption,
-                     {left, labelTop, kColumnWidth - 4, kLabelHeight});
-  };
-  auto rowTop = [](int row) { return kFirstRowTop + row * kRowPitch; };
-
-  // Created in tab order.
-  edtMortgageAmount_ = field("edtMortgageAmount", FieldType::Double, masks::kMoney17, 0,
-                             kInputLabelTop, kMoneyWidth, "Loan Amount");
-  edtMortgageInterest_ = field("edtMortgageInterest", FieldType::Double, masks::kPercent, 1,
-                               kInputLabelTop, 90, "Interest Rate");
-  edtMortgagePeriods_ = field("edtMortgagePeriods", FieldType::Int16, masks::kCount, 2,
-                              kInputLabelTop, 70, "Term in Months");
-  edtMortgagePayments_ = field("edtMortgagePayments", FieldType::Double, masks::kMoney17, 0,
-                               rowTop(0), kMoneyWidth, "Monthly Payment");
-  edtMortgageTotalPaid_ = field("edtMortgageTotalPaid", FieldType::Double, masks::kMoney17, 1,
-                                rowTop(0), kMoneyWidth, "Total Paid");
-  edtMortgageCostOfLoan_ = field("edtMortgageCostOfLoan", FieldType::Double, masks::kMoney17, 2,
-                                 rowTop(0), kMoneyWidth, "Interest Paid");
-  edtMortgageHalfPayments_ = field("edtMortgageHalfPayments", FieldType::Double, masks::kMoney17, 0,
-                                   rowTop(1), kMoneyWidth, "Biweekly Payment");
-  edtMortgageHalfTotalPaid_ = field("edtMortgageHalfTotalPaid", FieldType::Double, masks::kMoney17,
-                                    1, rowTop(1), kMoneyWidth, "Total Paid");
-  edtMortgageHalfCostOfLoan_ = field("edtMortgageHalfCostOfLoan", FieldType::Double,
-                                     masks::kMoney17, 2, rowTop(1), kMoneyWidth, "Interest Paid");
-  edtInterestSaved_ = field("edtInterestSaved", FieldType::Double, masks::kMoney17, 2, rowTop(2),
-                            kMoneyWidth, "Interest Saved");
-  edtTimeSavedMonths_ = field("edtTimeSavedMonths", FieldType::Double, kSavedTimeMask, 0, rowTop(2),
-                              90, "Months Saved");
-  edtTimeSavedYears_ = field("edtTimeSavedYears", FieldType::Double, kSavedTimeMask, 1, rowTop(2),
-                             90, "Years Saved");
-  AddLabel(nullptr, "lblBWOr", " .. or ..", {246, rowTop(2) + kLabelHeight + 3, 44, kLabelHeight});
+  AddFields(nullptr, kFields);
+  AddLabel(nullptr, "lblBWOr", " .. or ..", {246, RowTop(2) + kLabelHeight + 3, 44, kLabelHeight});
 
   for (const char* name : {"lblMortgageAmount", "lblMortgageInterest", "lblMortgagePeriods"})
     Form().Get<ui::Label>(name).SetFont(kBold);
@@ -87,7 +124,7 @@ BiweeklyPage::BiweeklyPage(ui::Page& page, PageHost& host, CalculatorState& stat
   const char* ruleNames[3] = {"pnlBWStandardRule", "pnlBWBiweeklyRule", "pnlBWSavedRule"};
   ui::Label* rowHeadings[3]{};
   for (int row = 0; row < 3; ++row) {
-    const int fieldTop = rowTop(row) + kLabelHeight;
+    const int fieldTop = RowTop(row) + kLabelHeight;
     rowHeadings[row] =
         &AddLabel(nullptr, headingNames[row], headings[row], {8, fieldTop + 3, 136, kLabelHeight});
     rowHeadings[row]->SetFont(kBold);
@@ -99,19 +136,11 @@ BiweeklyPage::BiweeklyPage(ui::Page& page, PageHost& host, CalculatorState& stat
   NameUnder(*rowHeadings[0], {edtMortgageTotalPaid_, edtMortgageCostOfLoan_});
   NameUnder(*rowHeadings[1], {edtMortgageHalfTotalPaid_, edtMortgageHalfCostOfLoan_});
 
-  for (ui::PictureField* input : {edtMortgageAmount_, edtMortgageInterest_, edtMortgagePeriods_})
-    input->SetLockedLook(false);
-  for (ui::PictureField* result :
-       {edtMortgagePayments_, edtMortgageTotalPaid_, edtMortgageCostOfLoan_,
-        edtMortgageHalfPayments_, edtMortgageHalfTotalPaid_, edtMortgageHalfCostOfLoan_,
-        edtInterestSaved_, edtTimeSavedMonths_, edtTimeSavedYears_})
-    result->SetLockedLook(true);
   // The two time fields recalculate nothing when left.
-  for (ui::PictureField* f :
-       {edtMortgageAmount_, edtMortgageInterest_, edtMortgagePeriods_, edtMortgagePayments_,
-        edtMortgageTotalPaid_, edtMortgageCostOfLoan_, edtMortgageHalfPayments_,
-        edtMortgageHalfTotalPaid_, edtMortgageHalfCostOfLoan_, edtInterestSaved_})
-    f->OnExit = [this](ui::Component& s) { CalcBW(s); };
+  for (const auto& field : kFields)
+    if (field.member != &BiweeklyPage::edtTimeSavedMonths_ &&
+        field.member != &BiweeklyPage::edtTimeSavedYears_)
+      (this->*field.member)->OnExit = [this](ui::Component& s) { CalcBW(s); };
 }
 
 void BiweeklyPage::CalcBW(ui::Component& sender) {
@@ -189,19 +218,7 @@ void BiweeklyPage::ResetBW(ui::Component&, bool samples) {
 }
 
 void BiweeklyPage::ApplyValueSet(bool samples) {
-  SetValueSet({{edtMortgageAmount_, 100000},
-               {edtMortgageInterest_, 8.75},
-               {edtMortgagePeriods_, 360},
-               {edtMortgagePayments_, 786.7},
-               {edtMortgageTotalPaid_, 283212},
-               {edtMortgageCostOfLoan_, 183212},
-               {edtMortgageHalfPayments_, 393.35},
-               {edtMortgageHalfTotalPaid_, 226540.72},
-               {edtMortgageHalfCostOfLoan_, 126540.72},
-               {edtTimeSavedMonths_, 94.19},
-               {edtTimeSavedYears_, 7.85},
-               {edtInterestSaved_, 56671.28}},
-              samples);
+  SetValueSet(Fields(), samples);
 }
 
 }  // namespace plenivar

@@ -21,6 +21,8 @@ class BiweeklyPage : public CalculatorPage {
   void ResetBW(ui::Component& sender, bool samples);
   // The fields of the zero or sample set only: no focus.
   void ApplyValueSet(bool samples);
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
   void Reset(ui::Component& sender) override { ResetBW(sender); }
 
   ui::PictureField& edtMortgageAmount() const { return *edtMortgageAmount_; }
@@ -37,6 +39,9 @@ class BiweeklyPage : public CalculatorPage {
   ui::PictureField& edtTimeSavedYears() const { return *edtTimeSavedYears_; }
 
  private:
+  // The three inputs and the three rows of results, in tab order.
+  static const PageField<BiweeklyPage> kFields[];
+
   void Calculate(ui::Component& sender);
   void ShowZeroRate(double amount, std::int32_t term);
 

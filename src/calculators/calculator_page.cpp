@@ -28,6 +28,21 @@ ui::PictureField& CalculatorPage::AddField(ui::Control* parent, const std::strin
   return field;
 }
 
+ui::PictureField& CalculatorPage::AddField(ui::Control* parent, const FieldDescription& facts,
+                                           ui::Rect bounds, ui::Rect labelBounds) {
+  auto& field =
+      AddField(parent, facts.name, facts.type, facts.mask, bounds, facts.label, labelBounds);
+  field.SetLockedLook(facts.role == FieldRole::Result);
+  field.SetTabOrder(facts.tabOrder);
+  return field;
+}
+
+void CalculatorPage::SetValueSet(FieldDescriptions fields, bool useSamples) const {
+  for (const FieldDescription& field : fields)
+    if (field.sample)
+      Form().Get<ui::PictureField>(field.name).SetAsFloat(useSamples ? *field.sample : 0.0);
+}
+
 ui::Label& CalculatorPage::AddLabel(ui::Control* parent, const std::string& name,
                                     const std::string& caption, ui::Rect bounds) {
   std::string unique = name.empty() ? PageName() + "Label" + std::to_string(++labelCount_) : name;

@@ -1,10 +1,14 @@
 #pragma once
 // The base of the ten calculator pages. A page builds its controls on the
 // notebook page it is given, owns its handlers and its two value sets.
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "calculators/calculator_state.h"
+#include "calculators/field_description.h"
 #include "calculators/page_host.h"
 #include "platform/basic_controls.h"
 #include "platform/button.h"
@@ -32,6 +36,19 @@ inline constexpr const char* kWhole = "##########";
 // The pages' bold text: headings and the results that matter most.
 inline constexpr ui::Font kBold{11, true, false};
 
+// A described field of a page, the member that holds it and where it stands.
+struct FieldPlace {
+  ui::Rect bounds;
+  ui::Rect labelBounds = {};
+};
+
+template <class PageClass>
+struct PageField {
+  ui::PictureField* PageClass::*member;
+  FieldPlace place;
+  FieldDescription facts;
+};
+
 class CalculatorPage {
  public:
   CalculatorPage(ui::Page& page, PageHost& host, CalculatorState& state);
@@ -54,6 +71,32 @@ class CalculatorPage {
   ui::PictureField& AddField(ui::Control* parent, const std::string& name, ui::FieldType type,
                              const char* mask, ui::Rect bounds, const std::string& caption = {},
                              ui::Rect labelBounds = {});
+  // A described field: its type, mask, caption, locked look and tab order.
+  ui::PictureField& AddField(ui::Control* parent, const FieldDescription& facts, ui::Rect bounds,
+                             ui::Rect labelBounds = {});
+  // A described field, into its member.
+  template <class PageClass>
+  ui::PictureField& AddField(ui::Control* parent, const PageField<PageClass>& field) {
+    ui::PictureField& added =
+        AddField(parent, field.facts, field.place.bounds, field.place.labelBounds);
+    static_cast<PageClass*>(this)->*field.member = &added;
+    return added;
+  }
+  template <class PageClass, std::size_t N>
+  void AddFields(ui::Control* parent, const PageField<PageClass> (&fields)[N]) {
+    for (const PageField<PageClass>& field : fields) AddField(parent, field);
+  }
+  // The facts alone, in the order of the page's table.
+  template <class PageClass>
+  static std::vector<FieldDescription> FactsOf(
+      std::initializer_list<std::span<const PageField<PageClass>>> tables) {
+    std::vector<FieldDescription> facts;
+    for (const auto& table : tables)
+      for (const PageField<PageClass>& field : table) facts.push_back(field.facts);
+    return facts;
+  }
+  // Each described field of the value sets to its sample value, or to 0 for the zero set.
+  void SetValueSet(FieldDescriptions fields, bool useSamples) const;
   ui::Label& AddLabel(ui::Control* parent, const std::string& name, const std::string& caption,
                       ui::Rect bounds);
   ui::Button& AddButton(ui::Control* parent, const std::string& name, const std::string& caption,

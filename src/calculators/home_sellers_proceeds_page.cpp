@@ -1,7 +1,6 @@
 #include "calculators/home_sellers_proceeds_page.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,103 @@ constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March
 constexpr int kRowTop = 8, kRowPitch = 26, kLabelLeft = 6, kLabelWidth = 160, kFieldLeft = 170,
               kFieldWidth = 124, kFieldHeight = 21, kNoteLeft = 302;
 
+constexpr int kTotalsLeft = 330, kTotalsField = 400, kResultsTop = 262;
+
 double Add(double a, double b) {
   return fp::Check(a + b);
 }
 
+constexpr int Top(int row) {
+  return kRowTop + row * kRowPitch;
+}
+// A caption beside its field.
+constexpr FieldPlace Row(int row) {
+  return {{kFieldLeft, Top(row), kFieldWidth, kFieldHeight},
+          {kLabelLeft, Top(row) + 3, kLabelWidth, 16}};
+}
+constexpr FieldPlace Total(int rowTop) {
+  return {{kTotalsField, rowTop, kFieldWidth, kFieldHeight},
+          {kTotalsLeft, rowTop + 3, kTotalsField - kTotalsLeft - 6, 16}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = HomeSellersProceedsPage;
+
+// Tab order: the fields top to bottom, the closing month (4) in its place.
+const PageField<HomeSellersProceedsPage> HomeSellersProceedsPage::kUpperFields[] = {
+    {&P::edtHSPHouseSalesPrice_,
+     Row(0),
+     {"edtHSPHouseSalesPrice", "House Sales Price", FieldType::Double, masks::kMoney17, Input, 0,
+      100000, 141, "qrlblHouseSalesPrice", Money}},
+    {&P::edtHSPFirstLoanBalance_,
+     Row(1),
+     {"edtHSPFirstLoanBalance", "First Loan Balance", FieldType::Double, masks::kMoney17, Input, 1,
+      0, 142, "qrlblFirstLoanBalance", Money}},
+    {&P::edtHSPSecondLoanBalance_,
+     Row(2),
+     {"edtHSPSecondLoanBalance", "Second Loan Balance", FieldType::Double, masks::kMoney17, Input,
+      2, 0, 143, "qrlblSecondLoanBalance", Money}},
+    {&P::edtHSPOtherLoans_,
+     Row(3),
+     {"edtHSPOtherLoans", "Other Loans", FieldType::Double, masks::kMoney17, Input, 3, 0, 144,
+      "qrlblOtherLoans", Money}},
+};
+
+const PageField<HomeSellersProceedsPage> HomeSellersProceedsPage::kLowerFields[] = {
+    {&P::edtHSPPropertyTaxes_,
+     Row(5),
+     {"edtHSPPropertyTaxes", "Annual Property Taxes", FieldType::Double, masks::kMoney17, Input, 5,
+      580, 145, "qrlblAnnualPropertyTaxes", Money}},
+    {&P::edtHSPPropertyTaxesPaid_,
+     Row(6),
+     {"edtHSPPropertyTaxesPaid", "Property Taxes Paid", FieldType::Double, masks::kMoney17, Result,
+      6, 338.33, 152, "qrlblPropertyTaxesPaid", Money}},
+    {&P::edtHSPTransferTaxPercent_,
+     Row(7),
+     {"edtHSPTransferTaxPercent", "Transfer Taxes (%)", FieldType::Double, masks::kPercent, Input,
+      7, 2, 146, "qrlblTransferTaxes", Percent10}},
+    {&P::edtHSPTransferTaxesPaid_,
+     Row(8),
+     {"edtHSPTransferTaxesPaid", "Transfer Taxes Paid", FieldType::Double, masks::kMoney17, Result,
+      8, 2000, 153, "qrlblTransferTaxesPaid", Money}},
+    {&P::edtHSPPrepaymentPenalty_,
+     Row(9),
+     {"edtHSPPrepaymentPenalty", "Mortgage Prepayment Penalty", FieldType::Double, masks::kMoney17,
+      Input, 9, 0, 148, "qrlblPrepaymentPenalty", Money}},
+    {&P::edtHSPSalesCommission_,
+     Row(10),
+     {"edtHSPSalesCommission", "Sales Commission", FieldType::Double, masks::kMoney17, Input, 10,
+      5000, 149, "qrlblSalesCommission", Money}},
+    {&P::edtHSPOtherSalesCommission_,
+     Row(11),
+     {"edtHSPOtherSalesCommission", "Other Sales Commission", FieldType::Double, masks::kMoney17,
+      Input, 11, 0, 150, "qrlblOtherSalesCommission", Money}},
+    {&P::edtHSPOtherFees_,
+     Row(12),
+     {"edtHSPOtherFees", "Other Fees", FieldType::Double, masks::kMoney17, Input, 12, 750, 151,
+      "qrlblOtherFees", Money}},
+};
+
+const PageField<HomeSellersProceedsPage> HomeSellersProceedsPage::kTotals[] = {
+    {&P::edtHSPCosts_,
+     Total(kResultsTop + 22),
+     {"edtHSPCosts", "COSTS", FieldType::Double, masks::kMoney17, Result, 13, 8088.33, 154,
+      "qrlblCosts", Money}},
+    {&P::edtHSPNetGain_,
+     Total(kResultsTop + 48),
+     {"edtHSPNetGain", "NET GAIN", FieldType::Double, masks::kMoney17, Result, 14, 91911.67, 155,
+      "qrlblNetGain", Money}},
+};
+
+FieldDescriptions HomeSellersProceedsPage::Fields() {
+  static const std::vector<FieldDescription> fields =
+      FactsOf<HomeSellersProceedsPage>({kUpperFields, kLowerFields, kTotals});
+  return fields;
+}
 
 int HomeSellersProceedsPage::MonthNumber(const std::string& text) {
   for (std::size_t k = 0; k < kMonths.size(); ++k)
@@ -33,27 +124,12 @@ int HomeSellersProceedsPage::MonthNumber(const std::string& text) {
 HomeSellersProceedsPage::HomeSellersProceedsPage(ui::Page& page, PageHost& host,
                                                  CalculatorState& state)
     : CalculatorPage(page, host, state) {
-  auto top = [](int row) { return kRowTop + row * kRowPitch; };
-  auto field = [&](ui::PictureField*& member, const char* name, const char* mask,
-                   const char* caption, int row, bool result) {
-    member = &AddField(nullptr, name, ui::FieldType::Double, mask,
-                       {kFieldLeft, top(row), kFieldWidth, kFieldHeight}, caption,
-                       {kLabelLeft, top(row) + 3, kLabelWidth, 16});
-    member->SetLockedLook(result);
-    member->OnExit = [this](ui::Component& s) { CalcHSP(s); };
-  };
-  field(edtHSPHouseSalesPrice_, "edtHSPHouseSalesPrice", masks::kMoney17, "House Sales Price", 0,
-        false);
-  field(edtHSPFirstLoanBalance_, "edtHSPFirstLoanBalance", masks::kMoney17, "First Loan Balance", 1,
-        false);
-  field(edtHSPSecondLoanBalance_, "edtHSPSecondLoanBalance", masks::kMoney17, "Second Loan Balance",
-        2, false);
-  field(edtHSPOtherLoans_, "edtHSPOtherLoans", masks::kMoney17, "Other Loans", 3, false);
+  AddFields(nullptr, kUpperFields);
 
   cbHSPClosingMonth_ = &Form().Add<ui::ComboBox>(
       &GetPage(), "cbHSPClosingMonth", std::vector<std::string>(kMonths.begin(), kMonths.end()),
       ui::ComboStyle::DropDown);
-  cbHSPClosingMonth_->SetBounds(kFieldLeft, top(4), kFieldWidth, kFieldHeight);
+  cbHSPClosingMonth_->SetBounds(kFieldLeft, Top(4), kFieldWidth, kFieldHeight);
   cbHSPClosingMonth_->OnExit = [this](ui::Component& s) { CalcHSP(s); };
   cbHSPClosingMonth_->OnSelect = [this](ui::Component& s) { CalcHSP(s); };
   cbHSPClosingMonth_->OnChange = [this](ui::Component& s) { cbHSPClosingMonthChange(s); };
@@ -61,33 +137,19 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(ui::Page& page, PageHost& host,
   cbHSPClosingMonth_->SetUnlistedLook(ui::Color::Red,
                                       "Not a month name: no property taxes are charged for it");
   AddLabel(nullptr, "lblHSPClosingMonth", "Estimated Closing Month",
-           {kLabelLeft, top(4) + 3, kLabelWidth, 16})
+           {kLabelLeft, Top(4) + 3, kLabelWidth, 16})
       .SetFocusControl(cbHSPClosingMonth_);
 
-  field(edtHSPPropertyTaxes_, "edtHSPPropertyTaxes", masks::kMoney17, "Annual Property Taxes", 5,
-        false);
-  field(edtHSPPropertyTaxesPaid_, "edtHSPPropertyTaxesPaid", masks::kMoney17, "Property Taxes Paid",
-        6, true);
-  field(edtHSPTransferTaxPercent_, "edtHSPTransferTaxPercent", masks::kPercent,
-        "Transfer Taxes (%)", 7, false);
-  field(edtHSPTransferTaxesPaid_, "edtHSPTransferTaxesPaid", masks::kMoney17, "Transfer Taxes Paid",
-        8, true);
-  field(edtHSPPrepaymentPenalty_, "edtHSPPrepaymentPenalty", masks::kMoney17,
-        "Mortgage Prepayment Penalty", 9, false);
-  field(edtHSPSalesCommission_, "edtHSPSalesCommission", masks::kMoney17, "Sales Commission", 10,
-        false);
-  field(edtHSPOtherSalesCommission_, "edtHSPOtherSalesCommission", masks::kMoney17,
-        "Other Sales Commission", 11, false);
-  field(edtHSPOtherFees_, "edtHSPOtherFees", masks::kMoney17, "Other Fees", 12, false);
+  AddFields(nullptr, kLowerFields);
 
   // The notes to the right of their fields.
   AddLabel(nullptr, "lblHSPTaxesProrated", "Taxes Prorated on a Calendar",
-           {kNoteLeft, top(5) - 4, 160, 14});
-  AddLabel(nullptr, "lblHSPYearBasis", "Year Basis", {kNoteLeft, top(5) + 10, 160, 14});
+           {kNoteLeft, Top(5) - 4, 160, 14});
+  AddLabel(nullptr, "lblHSPYearBasis", "Year Basis", {kNoteLeft, Top(5) + 10, 160, 14});
   AddLabel(nullptr, "lblHSPTransferTaxNote", "Generally 1 or 2% of Sales Price",
-           {kNoteLeft, top(7) + 3, 172, 16});
+           {kNoteLeft, Top(7) + 3, 172, 16});
   AddLabel(nullptr, "lblHSPTransferTaxAmount", "Transfer Tax Amount",
-           {kNoteLeft, top(8) + 3, 120, 16});
+           {kNoteLeft, Top(8) + 3, 120, 16});
 
   lblHSPIntro_ = &AddLabel(nullptr, "lblHSPIntro",
                            "When selling a home, the primary question for a seller is, \"How much "
@@ -99,32 +161,17 @@ HomeSellersProceedsPage::HomeSellersProceedsPage(ui::Page& page, PageHost& host,
 
   // The two totals apart at the lower right.
   const ui::Font bold{11, true, false};
-  constexpr int kTotalsLeft = 330, kTotalsField = 400, kResultsTop = 262;
   auto& heading = AddLabel(nullptr, "lblHSPResults", "RESULTS", {kTotalsLeft, kResultsTop, 80, 16});
   heading.SetFont(bold);
   heading.SetFontColor(ui::Color::Red);
-  auto total = [&](ui::PictureField*& member, const char* name, const char* caption, int rowTop) {
-    member = &AddField(nullptr, name, ui::FieldType::Double, masks::kMoney17,
-                       {kTotalsField, rowTop, kFieldWidth, kFieldHeight});
-    auto& label = AddLabel(nullptr, "lbl" + std::string(name).substr(3), caption,
-                           {kTotalsLeft, rowTop + 3, kTotalsField - kTotalsLeft - 6, 16});
-    label.SetFocusControl(member);
-    label.SetFont(bold);
-    member->SetLockedLook(true);
-    member->SetFont(bold);
-    member->OnExit = [this](ui::Component& s) { CalcHSP(s); };
-  };
-  total(edtHSPCosts_, "edtHSPCosts", "COSTS", kResultsTop + 22);
-  total(edtHSPNetGain_, "edtHSPNetGain", "NET GAIN", kResultsTop + 48);
-
-  int order = 0;
-  for (ui::Control* control : std::initializer_list<ui::Control*>{
-           edtHSPHouseSalesPrice_, edtHSPFirstLoanBalance_, edtHSPSecondLoanBalance_,
-           edtHSPOtherLoans_, cbHSPClosingMonth_, edtHSPPropertyTaxes_, edtHSPPropertyTaxesPaid_,
-           edtHSPTransferTaxPercent_, edtHSPTransferTaxesPaid_, edtHSPPrepaymentPenalty_,
-           edtHSPSalesCommission_, edtHSPOtherSalesCommission_, edtHSPOtherFees_, edtHSPCosts_,
-           edtHSPNetGain_})
-    control->SetTabOrder(order++);
+  for (const auto& total : kTotals) {
+    AddField(nullptr, total);
+    Form().Get<ui::Label>("lbl" + std::string(total.facts.name).substr(3)).SetFont(bold);
+    (this->*total.member)->SetFont(bold);
+  }
+  for (FieldDescription field : Fields())
+    Form().Get<ui::PictureField>(field.name).OnExit = [this](ui::Component& s) { CalcHSP(s); };
+  cbHSPClosingMonth_->SetTabOrder(4);
 }
 
 void HomeSellersProceedsPage::CalcHSP(ui::Component& sender) {
@@ -173,24 +220,7 @@ void HomeSellersProceedsPage::Calculate() {
 }
 
 void HomeSellersProceedsPage::SetValues(bool samples) {
-  SetValueSet(
-      {
-          {edtHSPHouseSalesPrice_, 100000},
-          {edtHSPFirstLoanBalance_, 0},
-          {edtHSPSecondLoanBalance_, 0},
-          {edtHSPOtherLoans_, 0},
-          {edtHSPPropertyTaxes_, 580},
-          {edtHSPTransferTaxPercent_, 2},
-          {edtHSPPrepaymentPenalty_, 0},
-          {edtHSPSalesCommission_, 5000},
-          {edtHSPOtherSalesCommission_, 0},
-          {edtHSPOtherFees_, 750},
-          {edtHSPPropertyTaxesPaid_, 338.33},
-          {edtHSPTransferTaxesPaid_, 2000},
-          {edtHSPCosts_, 8088.33},
-          {edtHSPNetGain_, 91911.67},
-      },
-      samples);
+  SetValueSet(Fields(), samples);
   cbHSPClosingMonth_->SetText(samples ? "July" : "January");
 }
 

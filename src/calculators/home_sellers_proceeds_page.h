@@ -28,6 +28,9 @@ class HomeSellersProceedsPage : public CalculatorPage {
 
   void ResetHSP(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetHSP(sender); }
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   // The values of ResetHSP without its focus step: the sample set (month
   // "July") when `samples`, else zeros and "January". No handler runs.
   void SetValues(bool samples);
@@ -53,6 +56,11 @@ class HomeSellersProceedsPage : public CalculatorPage {
   ui::PictureField& edtHSPNetGain() const { return *edtHSPNetGain_; }
 
  private:
+  // The fields above and below the closing month, and the two totals.
+  static const PageField<HomeSellersProceedsPage> kUpperFields[];
+  static const PageField<HomeSellersProceedsPage> kLowerFields[];
+  static const PageField<HomeSellersProceedsPage> kTotals[];
+
   ui::Label* lblHSPIntro_ = nullptr;
   ui::PictureField* edtHSPHouseSalesPrice_ = nullptr;
   ui::PictureField* edtHSPFirstLoanBalance_ = nullptr;

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calculators/amortization_grid_text.h"
 #include "finance/checked_math.h"
@@ -26,7 +29,123 @@ constexpr int kRowPitch = 40;
 constexpr int kLabelHeight = 16;
 constexpr int kFieldHeight = 21;
 
+// The hidden prepayment options.
+constexpr int kRangeTop = 310;
+
+constexpr int LeftRow(int row) {
+  return kLeftRowsTop + row * kRowPitch;
+}
+constexpr int RightRow(int row) {
+  return kRightRowsTop + row * kRowPitch;
+}
+// A caption over its field.
+constexpr FieldPlace Under(int left, int labelTop, int labelWidth, int width) {
+  return {{left, labelTop + kLabelHeight, width, kFieldHeight},
+          {left, labelTop, labelWidth, kLabelHeight}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = PrepaymentPage;
+
+// Created in tab order (the Clear button's turn is 7).
+const PageField<PrepaymentPage> PrepaymentPage::kLoanFields[] = {
+    {&P::edtPPCAmountBorrowed_,
+     Under(kLeftColumn, LeftRow(0), kPairLabelWidth, kMoneyWidth),
+     {"edtPPCAmountBorrowed", "Amount Borrowed", FieldType::Double, masks::kMoney17, Input, 0,
+      100000, 125, "qrlblAmountBorrowed", Money}},
+    {&P::edtPPCInterest_,
+     Under(kLeftPair, LeftRow(0), kPairLabelWidth, 90),
+     {"edtPPCInterest", "Interest Rate", FieldType::Double, masks::kPercent, Input, 1, 8.75, 126,
+      "qrlblInterestRate", Number3Percent}},
+    {&P::edtPPCTerm_,
+     Under(kLeftColumn, LeftRow(1), kPairLabelWidth, 70),
+     {"edtPPCTerm", "Term in Months", FieldType::Int16, masks::kCount, Input, 2, 360, 127,
+      "qrlblTermInMonths", Integer}},
+    {&P::edtPPCPropertyTaxes_,
+     Under(kLeftPair, LeftRow(1), kPairLabelWidth, kMoneyWidth),
+     {"edtPPCPropertyTaxes", "Annual Property Taxes", FieldType::Double, masks::kMoney17, Input, 3,
+      1200, 128, "qrlblAnnualPropertyTaxes", Money}},
+    {&P::edtPPCInsurance_,
+     Under(kLeftColumn, LeftRow(2), kPairLabelWidth, kMoneyWidth),
+     {"edtPPCInsurance", "Annual Insurance", FieldType::Double, masks::kMoney17, Input, 4, 580, 129,
+      "qrlblAnnualInsurance", Money}},
+    {&P::edtPPCPMI_,
+     Under(kLeftPair, LeftRow(2), kPairLabelWidth, kMoneyWidth),
+     {"edtPPCPMI", "Annual PMI Payments", FieldType::Double, masks::kMoney17, Input, 5, 600, 130,
+      "qrlblAnnualPMIPremiums", Money}},
+};
+
+// Not stored; the report tells it in a sentence of its own.
+const PageField<PrepaymentPage> PrepaymentPage::kPrepaymentField[] = {
+    {&P::edtPPCExtraAmount_,
+     Under(kRightColumn, LeftRow(0), 190, kMoneyWidth),
+     {"edtPPCExtraAmount", "Amount of Monthly Prepayment", FieldType::Double, masks::kMoney17,
+      Input, 6, 100}},
+};
+
+const PageField<PrepaymentPage> PrepaymentPage::kResultFields[] = {
+    {&P::edtPPCPayment_,
+     Under(kLeftColumn, LeftRow(3), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCPayment", "Monthly Payment ( P&&I )", FieldType::Double, masks::kMoney17, Result, 8,
+      786.7, 131, "qrlblMonthlyPayment", Money}},
+    {&P::edtPPCTotalPayment_,
+     Under(kLeftColumn, LeftRow(4), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCTotalPayment", "Regular Payment Amount w/ Taxes and Insurance", FieldType::Double,
+      masks::kMoney17, Result, 9, 985.03, 132, "qrlblFullMonthlyPayment", Money}},
+    {&P::edtPPCTotalInterest_,
+     Under(kLeftColumn, LeftRow(5), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCTotalInterest", "Total Interest Over Term", FieldType::Double, masks::kMoney17, Result,
+      10, 183212.97, 133, "qrlblTotalInterest", Money}},
+    {&P::edtPPCTotalPrincipalAndInterest_,
+     Under(kLeftColumn, LeftRow(6), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCTotalPrincipalAndInterest", "Total Interest and Principal", FieldType::Double,
+      masks::kMoney17, Result, 11, 283212.97, 134, "qrlblInterestAndPrincipal", Money}},
+    {&P::edtPPCNewPayment_,
+     Under(kRightColumn, RightRow(0), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCNewPayment", "New Monthly Payment ( P&&I )", FieldType::Double, masks::kMoney17,
+      Result, 12, 886.7, 135, "qrlblNewPayment", Money}},
+    {&P::edtPPCNewTotalPayment_,
+     Under(kRightColumn, RightRow(1), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCNewTotalPayment", "New Payment Amount w/ Taxes and Insurance", FieldType::Double,
+      masks::kMoney17, Result, 13, 1085.03, 136, "qrlblNewFullPayment", Money}},
+    {&P::edtPPCTotalInterestWithPrepayments_,
+     Under(kRightColumn, RightRow(2), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCTotalInterestWithPrepayments", "New Interest Over Term", FieldType::Double,
+      masks::kMoney17, Result, 14, 110882.68, 137, "qrlblNewInterest", Money}},
+    {&P::edtPPCTotalInterestAndPrincipalWithPrepayments_,
+     Under(kRightColumn, RightRow(3), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCTotalInterestAndPrincipalWithPrepayments", "Total Interest and Principal",
+      FieldType::Double, masks::kMoney17, Result, 15, 210882.68, 138,
+      "qrlblNewInterestAndPrincipal", Money}},
+    {&P::edtPPCNewTerm_,
+     Under(kRightColumn, RightRow(4), kLongLabelWidth, 70),
+     {"edtPPCNewTerm", "New Term in Months", FieldType::Int16, masks::kCount, Result, 16, 238, 139,
+      "qrlblNewTerm", Integer}},
+    {&P::edtPPCSavings_,
+     Under(kRightColumn, RightRow(5), kLongLabelWidth, kMoneyWidth),
+     {"edtPPCSavings", "Amount Saved by Prepaying", FieldType::Double, masks::kMoney17, Result, 17,
+      72330.29, 140, "qrlblSavings", Money}},
+};
+
+// Never shown, never reset.
+const PageField<PrepaymentPage> PrepaymentPage::kRangeFields[] = {
+    {&P::edtPPCFromPmt_,
+     {{262, kRangeTop + 18, 70, kFieldHeight}, {156, kRangeTop + 21, 104, kLabelHeight}},
+     {"edtPPCFromPmt", "From Payment #", FieldType::Int16, masks::kCount, Input, 18, kNotReset}},
+    {&P::edtPPCToPmt_,
+     {{262, kRangeTop + 44, 70, kFieldHeight}, {156, kRangeTop + 47, 104, kLabelHeight}},
+     {"edtPPCToPmt", "To Payment #", FieldType::Int16, masks::kCount, Input, 19, kNotReset}},
+};
+
+FieldDescriptions PrepaymentPage::Fields() {
+  static const std::vector<FieldDescription> fields =
+      FactsOf<PrepaymentPage>({kLoanFields, kPrepaymentField, kResultFields, kRangeFields});
+  return fields;
+}
 
 PrepaymentPage::PrepaymentPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
@@ -37,60 +156,11 @@ PrepaymentPage::PrepaymentPage(ui::Page& page, PageHost& host, CalculatorState& 
                                      {kRightColumn, kRightRowsTop - 20, 200, 16});
   prepaymentResults.SetFont(kBold);
 
-  using ui::FieldType;
-  auto field = [this](const char* name, FieldType type, const char* mask, int left, int labelTop,
-                      int labelWidth, int width, const char* caption) {
-    return &AddField(nullptr, name, type, mask,
-                     {left, labelTop + kLabelHeight, width, kFieldHeight}, caption,
-                     {left, labelTop, labelWidth, kLabelHeight});
-  };
-  auto leftRow = [](int row) { return kLeftRowsTop + row * kRowPitch; };
-  auto rightRow = [](int row) { return kRightRowsTop + row * kRowPitch; };
-  const char* money = masks::kMoney17;
-
-  // Created in tab order.
-  edtPPCAmountBorrowed_ = field("edtPPCAmountBorrowed", FieldType::Double, money, kLeftColumn,
-                                leftRow(0), kPairLabelWidth, kMoneyWidth, "Amount Borrowed");
-  edtPPCInterest_ = field("edtPPCInterest", FieldType::Double, masks::kPercent, kLeftPair,
-                          leftRow(0), kPairLabelWidth, 90, "Interest Rate");
-  edtPPCTerm_ = field("edtPPCTerm", FieldType::Int16, masks::kCount, kLeftColumn, leftRow(1),
-                      kPairLabelWidth, 70, "Term in Months");
-  edtPPCPropertyTaxes_ = field("edtPPCPropertyTaxes", FieldType::Double, money, kLeftPair,
-                               leftRow(1), kPairLabelWidth, kMoneyWidth, "Annual Property Taxes");
-  edtPPCInsurance_ = field("edtPPCInsurance", FieldType::Double, money, kLeftColumn, leftRow(2),
-                           kPairLabelWidth, kMoneyWidth, "Annual Insurance");
-  edtPPCPMI_ = field("edtPPCPMI", FieldType::Double, money, kLeftPair, leftRow(2), kPairLabelWidth,
-                     kMoneyWidth, "Annual PMI Payments");
-  edtPPCExtraAmount_ = field("edtPPCExtraAmount", FieldType::Double, money, kRightColumn,
-                             leftRow(0), 190, kMoneyWidth, "Amount of Monthly Prepayment");
+  AddFields(nullptr, kLoanFields);
+  AddFields(nullptr, kPrepaymentField);
   btnPPCClear_ =
-      &AddButton(nullptr, "btnPPCClear", "Clear", {500, leftRow(0) + kLabelHeight - 2, 75, 25});
-  edtPPCPayment_ = field("edtPPCPayment", FieldType::Double, money, kLeftColumn, leftRow(3),
-                         kLongLabelWidth, kMoneyWidth, "Monthly Payment ( P&&I )");
-  edtPPCTotalPayment_ =
-      field("edtPPCTotalPayment", FieldType::Double, money, kLeftColumn, leftRow(4),
-            kLongLabelWidth, kMoneyWidth, "Regular Payment Amount w/ Taxes and Insurance");
-  edtPPCTotalInterest_ =
-      field("edtPPCTotalInterest", FieldType::Double, money, kLeftColumn, leftRow(5),
-            kLongLabelWidth, kMoneyWidth, "Total Interest Over Term");
-  edtPPCTotalPrincipalAndInterest_ =
-      field("edtPPCTotalPrincipalAndInterest", FieldType::Double, money, kLeftColumn, leftRow(6),
-            kLongLabelWidth, kMoneyWidth, "Total Interest and Principal");
-  edtPPCNewPayment_ = field("edtPPCNewPayment", FieldType::Double, money, kRightColumn, rightRow(0),
-                            kLongLabelWidth, kMoneyWidth, "New Monthly Payment ( P&&I )");
-  edtPPCNewTotalPayment_ =
-      field("edtPPCNewTotalPayment", FieldType::Double, money, kRightColumn, rightRow(1),
-            kLongLabelWidth, kMoneyWidth, "New Payment Amount w/ Taxes and Insurance");
-  edtPPCTotalInterestWithPrepayments_ =
-      field("edtPPCTotalInterestWithPrepayments", FieldType::Double, money, kRightColumn,
-            rightRow(2), kLongLabelWidth, kMoneyWidth, "New Interest Over Term");
-  edtPPCTotalInterestAndPrincipalWithPrepayments_ = field(
-      "edtPPCTotalInterestAndPrincipalWithPrepayments", FieldType::Double, money, kRightColumn,
-      rightRow(3), kLongLabelWidth, kMoneyWidth, "Total Interest and Principal");
-  edtPPCNewTerm_ = field("edtPPCNewTerm", FieldType::Int16, masks::kCount, kRightColumn,
-                         rightRow(4), kLongLabelWidth, 70, "New Term in Months");
-  edtPPCSavings_ = field("edtPPCSavings", FieldType::Double, money, kRightColumn, rightRow(5),
-                         kLongLabelWidth, kMoneyWidth, "Amount Saved by Prepaying");
+      &AddButton(nullptr, "btnPPCClear", "Clear", {500, LeftRow(0) + kLabelHeight - 2, 75, 25});
+  AddFields(nullptr, kResultFields);
   NameUnder(loanInformation, {edtPPCTotalPrincipalAndInterest_});
   NameUnder(prepaymentResults, {edtPPCTotalInterestAndPrincipalWithPrepayments_});
   Form().Get<ui::Label>("lblPPCSavings").SetFontColor(ui::Color::Red);
@@ -98,29 +168,16 @@ PrepaymentPage::PrepaymentPage(ui::Page& page, PageHost& host, CalculatorState& 
 
   BuildHiddenOptions();
 
-  for (ui::PictureField* input :
-       {edtPPCAmountBorrowed_, edtPPCInterest_, edtPPCTerm_, edtPPCPropertyTaxes_, edtPPCInsurance_,
-        edtPPCPMI_, edtPPCExtraAmount_, edtPPCFromPmt_, edtPPCToPmt_})
-    input->SetLockedLook(false);
-  for (ui::PictureField* result :
-       {edtPPCPayment_, edtPPCTotalPayment_, edtPPCTotalInterest_, edtPPCTotalPrincipalAndInterest_,
-        edtPPCNewPayment_, edtPPCNewTotalPayment_, edtPPCTotalInterestWithPrepayments_,
-        edtPPCTotalInterestAndPrincipalWithPrepayments_, edtPPCNewTerm_, edtPPCSavings_})
-    result->SetLockedLook(true);
   // Every field recalculates when left, except the new term.
-  for (ui::PictureField* f :
-       {edtPPCAmountBorrowed_, edtPPCInterest_, edtPPCTerm_, edtPPCPropertyTaxes_, edtPPCInsurance_,
-        edtPPCPMI_, edtPPCExtraAmount_, edtPPCPayment_, edtPPCTotalPayment_, edtPPCTotalInterest_,
-        edtPPCTotalPrincipalAndInterest_, edtPPCNewPayment_, edtPPCNewTotalPayment_,
-        edtPPCTotalInterestWithPrepayments_, edtPPCTotalInterestAndPrincipalWithPrepayments_,
-        edtPPCSavings_, edtPPCFromPmt_, edtPPCToPmt_})
-    f->OnExit = [this](ui::Component& s) { CalcPPC(s); };
+  for (FieldDescription field : Fields())
+    if (field.name != std::string_view("edtPPCNewTerm"))
+      Form().Get<ui::PictureField>(field.name).OnExit = [this](ui::Component& s) { CalcPPC(s); };
   btnPPCClear_->OnClick = [this](ui::Component& s) { btnPPCClearClick(s); };
 }
 
 // Never shown: every calculation applies the prepayment to all payments.
 void PrepaymentPage::BuildHiddenOptions() {
-  constexpr int kTop = 310;
+  constexpr int kTop = kRangeTop;
   constexpr int kAfterTheVisible = 100;
   auto& heading =
       AddLabel(nullptr, "lblPPCPrepayments", "Prepayments", {kLeftColumn, kTop, 120, kLabelHeight});
@@ -142,12 +199,7 @@ void PrepaymentPage::BuildHiddenOptions() {
       option("rbtnAllPmts", "&All Payments", kTop + 54, &PrepaymentPage::rbtnAllPmtsClick);
   rbtnAllPmts_->SetChecked(true);
 
-  edtPPCFromPmt_ = &AddField(nullptr, "edtPPCFromPmt", ui::FieldType::Int16, masks::kCount,
-                             {262, kTop + 18, 70, kFieldHeight}, "From Payment #",
-                             {156, kTop + 21, 104, kLabelHeight});
-  edtPPCToPmt_ = &AddField(nullptr, "edtPPCToPmt", ui::FieldType::Int16, masks::kCount,
-                           {262, kTop + 44, 70, kFieldHeight}, "To Payment #",
-                           {156, kTop + 47, 104, kLabelHeight});
+  AddFields(nullptr, kRangeFields);
   lblPPCFromPmt_ = &Form().Get<ui::Label>("lblPPCFromPmt");
   lblPPCToPmt_ = &Form().Get<ui::Label>("lblPPCToPmt");
 
@@ -281,28 +333,12 @@ void PrepaymentPage::ResetPPC(ui::Component&, bool samples) {
   state_.PPCMortgage = std::make_unique<TMortgage>(this);
   ApplyValueSet(samples);
   rbtnAllPmts_->SetChecked(true);
-  edtPPCExtraAmount_->SetAsFloat(samples ? 100 : 0);
+  SetValueSet(FactsOf<PrepaymentPage>({kPrepaymentField}), samples);
   FocusIfShowing(*edtPPCAmountBorrowed_);
 }
 
 void PrepaymentPage::ApplyValueSet(bool samples) {
-  SetValueSet({{edtPPCAmountBorrowed_, 100000},
-               {edtPPCInterest_, 8.75},
-               {edtPPCTerm_, 360},
-               {edtPPCPropertyTaxes_, 1200},
-               {edtPPCInsurance_, 580},
-               {edtPPCPMI_, 600},
-               {edtPPCPayment_, 786.7},
-               {edtPPCTotalPayment_, 985.03},
-               {edtPPCTotalInterest_, 183212.97},
-               {edtPPCTotalPrincipalAndInterest_, 283212.97},
-               {edtPPCNewPayment_, 886.7},
-               {edtPPCNewTotalPayment_, 1085.03},
-               {edtPPCTotalInterestWithPrepayments_, 110882.68},
-               {edtPPCTotalInterestAndPrincipalWithPrepayments_, 210882.68},
-               {edtPPCNewTerm_, 238},
-               {edtPPCSavings_, 72330.29}},
-              samples);
+  SetValueSet(FactsOf<PrepaymentPage>({kLoanFields, kResultFields}), samples);
 }
 
 void PrepaymentPage::ShowExtraPaymentMessage(const std::string& text) {

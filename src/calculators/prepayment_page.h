@@ -26,6 +26,9 @@ class PrepaymentPage : public CalculatorPage, public MortgageHost {
   void rbtnRangePmtsClick(ui::Component&) { SetPrepaymentOption(1); }
   void rbtnAllPmtsClick(ui::Component&) { SetPrepaymentOption(2); }
 
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   // A new empty PPCMortgage, the value set `ValueSet` names, the all-payments
   // option, the prepayment amount, then the focus when the page is showing.
   void ResetPPC(ui::Component& sender);
@@ -73,6 +76,12 @@ class PrepaymentPage : public CalculatorPage, public MortgageHost {
   ui::PictureField& edtPPCToPmt() const { return *edtPPCToPmt_; }
 
  private:
+  // The loan inputs, the prepayment amount, the results and the hidden payment range.
+  static const PageField<PrepaymentPage> kLoanFields[];
+  static const PageField<PrepaymentPage> kPrepaymentField[];
+  static const PageField<PrepaymentPage> kResultFields[];
+  static const PageField<PrepaymentPage> kRangeFields[];
+
   void BuildHiddenOptions();
   void Calculate(ui::Component& sender);
   TMortgage& Mortgage();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "finance/checked_math.h"
 #include "finance/loan_routines.h"
@@ -29,7 +29,169 @@ constexpr int kItemPitch = 23;
 
 constexpr int kHelpCloseClosingCosts = 70;
 
+
+// A label-over-field row of a column.
+constexpr FieldPlace Cell(int col, int row, int width) {
+  const int left = kColumnLeft[col];
+  const int top = kFirstRowTop + row * kRowPitch;
+  return {{left, top + 16, width, 21}, {left, top, kColumnWidth - 8, 16}};
+}
+
+// A fee item of the panel, caption beside the field.
+constexpr FieldPlace Item(int index) {
+  const int top = kItemTop + index * kItemPitch;
+  return {{168, top, 100, 21}, {10, top + 3, 154, 16}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = RefinancingPage;
+
+// Tab order: the inputs (btnCalcFees, 7, before the closing costs), then the results.
+const PageField<RefinancingPage> RefinancingPage::kColumnFields[] = {
+    {&P::edtOldLoan_,
+     Cell(0, 0, kMoneyWidth),
+     {"edtOldLoan", "Current Balance", FieldType::Double, masks::kMoney17, Input, 0, 100000, 86,
+      "qrEdtOldLoan", Money}},
+    {&P::edtOldTerm_,
+     Cell(0, 1, kCountWidth),
+     {"edtOldTerm", "Term in Months", FieldType::Int16, masks::kCount, Input, 1, 360, 87,
+      "qrEdtOldTerm", Integer}},
+    {&P::edtOldInterestRate_,
+     Cell(0, 2, kRateWidth),
+     {"edtOldInterestRate", "Interest Rate", FieldType::Double, masks::kPercent, Input, 2, 8.75, 88,
+      "qrEdtOldInterestRate", PlainPercent}},
+    {&P::edtOldPaymentsMade_,
+     Cell(0, 3, kCountWidth),
+     {"edtOldPaymentsMade", "Payments Made", FieldType::Int16, masks::kCount, Input, 3, 0, 89,
+      "qrEdtOldPaymentsMade", Integer}},
+    {&P::edtOldPaymentsRemaining_,
+     Cell(0, 4, kCountWidth),
+     {"edtOldPaymentsRemaining", "Payments Remaining", FieldType::Int16, masks::kCount, Result, 10,
+      360, 90, "qrEdtOldPaymentsRemaining", Integer}},
+    {&P::edtOldPayment_,
+     Cell(0, 5, kMoneyWidth),
+     {"edtOldPayment", "Payment", FieldType::Double, masks::kMoney17, Result, 11, 786.7, 91,
+      "qrEdtOldPayment", Money}},
+
+    {&P::edtNewLoan_,
+     Cell(1, 0, kMoneyWidth),
+     {"edtNewLoan", "New Balance", FieldType::Double, masks::kMoney17, Input, 4, 100000, 92,
+      "qrEdtNewLoan", Money}},
+    {&P::edtNewTerm_,
+     Cell(1, 1, kCountWidth),
+     {"edtNewTerm", "Term in Months", FieldType::Int16, masks::kCount, Input, 5, 240, 93,
+      "qrEdtNewTerm", Integer}},
+    {&P::edtNewInterestRate_,
+     Cell(1, 2, kRateWidth),
+     {"edtNewInterestRate", "Interest Rate", FieldType::Double, masks::kPercent, Input, 6, 7.25, 94,
+      "qrEdtNewInterestRate", PlainPercent}},
+    {&P::edtRefiClosingCosts_,
+     Cell(1, 3, kMoneyWidth),
+     {"edtRefiClosingCosts", "Closing Costs", FieldType::Double, masks::kMoney17, Input, 8, 0, 95,
+      "qrEdtRefiClosingCosts", Money}},
+    {&P::edtMonthsUntilSell_,
+     Cell(1, 4, kCountWidth),
+     {"edtMonthsUntilSell", "Months Until You Will Sell", FieldType::Int16, masks::kCount, Input, 9,
+      240, 96, "qrEdtMonthsUntilSell", Integer}},
+    {&P::edtNewPayment_,
+     Cell(1, 5, kMoneyWidth),
+     {"edtNewPayment", "Payment", FieldType::Double, masks::kMoney17, Result, 12, 790.38, 97,
+      "qrEdtNewPayment", Money}},
+
+    {&P::edtPaymentSaved_,
+     Cell(2, 0, kMoneyWidth),
+     {"edtPaymentSaved", "Monthly Payment Savings", FieldType::Double, masks::kMoney17, Result, 13,
+      -3.68, 98, "qrEdtPaymentSaved", Money}},
+    {&P::edtTotalPaymentSaved_,
+     Cell(2, 1, kMoneyWidth),
+     {"edtTotalPaymentSaved", "Total Monthly Payment Savings", FieldType::Double, masks::kMoney17,
+      Result, 14, -882.14, 99, "qrEdtTotalPaymentSaved", Money}},
+    {&P::edtOldEquity_,
+     Cell(2, 2, kMoneyWidth),
+     {"edtOldEquity", "Equity in Old Loan", FieldType::Double, masks::kMoney17, Result, 15,
+      37228.05, 100, "qrEdtOldReduction", Money}},
+    {&P::edtNewEquity_,
+     Cell(2, 3, kMoneyWidth),
+     {"edtNewEquity", "Equity in New Loan", FieldType::Double, masks::kMoney17, Result, 16, 100000,
+      101, "qrEdtNewReduction", Money}},
+    {&P::edtEquitySavings_,
+     Cell(2, 4, kMoneyWidth),
+     {"edtEquitySavings", "Total Equity Savings", FieldType::Double, masks::kMoney17, Result, 17,
+      62771.95, 102, "qrEdtReductionSavings", Money}},
+    {&P::edtTotalSaved_,
+     Cell(2, 5, kMoneyWidth),
+     {"edtTotalSaved", "Total Saved", FieldType::Double, masks::kMoney17, Result, 18, 61889.81, 103,
+      "qrEdtTotalSaved", Money}},
+};
+
+// The fee items sum into the closing costs; the resets leave them alone.
+const PageField<RefinancingPage> RefinancingPage::kFeeItems[] = {
+    {&P::edtDiscountPoints_,
+     Item(0),
+     {"edtDiscountPoints", "Discount Fee", FieldType::Double, masks::kMoney13, Input, 0,
+      kNotReset}},
+    {&P::edtOriginationPoints_,
+     Item(1),
+     {"edtOriginationPoints", "Origination Fee", FieldType::Double, masks::kMoney13, Input, 1,
+      kNotReset}},
+    {&P::edtCreditCheck_,
+     Item(2),
+     {"edtCreditCheck", "Credit Check", FieldType::Double, masks::kMoney13, Input, 2, kNotReset}},
+    {&P::edtAttyFeeY_,
+     Item(3),
+     {"edtAttyFeeY", "Attorney Fee (yours)", FieldType::Double, masks::kMoney13, Input, 3,
+      kNotReset}},
+    {&P::edtAttyFeeL_,
+     Item(4),
+     {"edtAttyFeeL", "Attorney Fee (lender's)", FieldType::Double, masks::kMoney13, Input, 4,
+      kNotReset}},
+    {&P::edtTitleSearchFee_,
+     Item(5),
+     {"edtTitleSearchFee", "Title Search Fee", FieldType::Double, masks::kMoney13, Input, 5,
+      kNotReset}},
+    {&P::edtTitleInsuranceFee_,
+     Item(6),
+     {"edtTitleInsuranceFee", "Title Insurance Fee", FieldType::Double, masks::kMoney13, Input, 6,
+      kNotReset}},
+    {&P::edtAppraisalFee_,
+     Item(7),
+     {"edtAppraisalFee", "Appraisal Fee", FieldType::Double, masks::kMoney13, Input, 7, kNotReset}},
+    {&P::edtInspections_,
+     Item(8),
+     {"edtInspections", "Inspections (Insects, etc.)", FieldType::Double, masks::kMoney13, Input, 8,
+      kNotReset}},
+    {&P::edtLocalFees_,
+     Item(9),
+     {"edtLocalFees", "Local Fees (Taxes, etc.)", FieldType::Double, masks::kMoney13, Input, 9,
+      kNotReset}},
+    {&P::edtOtherFees_,
+     Item(10),
+     {"edtOtherFees", "Other Fees", FieldType::Double, masks::kMoney13, Input, 10, kNotReset}},
+    {&P::edtPrepaymentPenalty_,
+     Item(11),
+     {"edtPrepaymentPenalty", "Prepayment Penalty", FieldType::Double, masks::kMoney13, Input, 11,
+      kNotReset}},
+};
+
+// The panel's total (12 is the OK button's turn) and the percent field, never shown.
+const PageField<RefinancingPage> RefinancingPage::kPanelFields[] = {
+    {&P::edtClosingFees_,
+     {{290, kItemTop + 18, 110, 21}},
+     {"edtClosingFees", "", FieldType::Double, masks::kMoney10, Result, 13, kNotReset}},
+    {&P::edtClosingPercent_,
+     {{290, kItemTop + 106, 70, 21}, {290, kItemTop + 88, 80, 16}},
+     {"edtClosingPercent", "% of Loan", FieldType::Double, masks::kPercent, Input, 14, kNotReset}},
+};
+
+FieldDescriptions RefinancingPage::Fields() {
+  static const std::vector<FieldDescription> fields =
+      FactsOf<RefinancingPage>({kColumnFields, kFeeItems, kPanelFields});
+  return fields;
+}
 
 RefinancingPage::RefinancingPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
@@ -52,57 +214,13 @@ void RefinancingPage::BuildColumns() {
     columnHeadings[col]->SetFont(kBold);
   }
 
-  auto field = [this](ui::PictureField*& out, int col, int row, const char* name,
-                      ui::FieldType type, const char* mask, int width, const char* caption) {
-    const int left = kColumnLeft[col];
-    const int top = kFirstRowTop + row * kRowPitch;
-    out = &AddField(nullptr, name, type, mask, {left, top + 16, width, 21}, caption,
-                    {left, top, kColumnWidth - 8, 16});
-    out->OnExit = [this](ui::Component& s) { CalcRefi(s); };
-  };
-  using ui::FieldType;
-  field(edtOldLoan_, 0, 0, "edtOldLoan", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Current Balance");
-  field(edtOldTerm_, 0, 1, "edtOldTerm", FieldType::Int16, masks::kCount, kCountWidth,
-        "Term in Months");
-  field(edtOldInterestRate_, 0, 2, "edtOldInterestRate", FieldType::Double, masks::kPercent,
-        kRateWidth, "Interest Rate");
-  field(edtOldPaymentsMade_, 0, 3, "edtOldPaymentsMade", FieldType::Int16, masks::kCount,
-        kCountWidth, "Payments Made");
-  field(edtOldPaymentsRemaining_, 0, 4, "edtOldPaymentsRemaining", FieldType::Int16, masks::kCount,
-        kCountWidth, "Payments Remaining");
-  field(edtOldPayment_, 0, 5, "edtOldPayment", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Payment");
-
-  field(edtNewLoan_, 1, 0, "edtNewLoan", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "New Balance");
-  field(edtNewTerm_, 1, 1, "edtNewTerm", FieldType::Int16, masks::kCount, kCountWidth,
-        "Term in Months");
-  field(edtNewInterestRate_, 1, 2, "edtNewInterestRate", FieldType::Double, masks::kPercent,
-        kRateWidth, "Interest Rate");
-  field(edtRefiClosingCosts_, 1, 3, "edtRefiClosingCosts", FieldType::Double, masks::kMoney17,
-        kMoneyWidth, "Closing Costs");
-  field(edtMonthsUntilSell_, 1, 4, "edtMonthsUntilSell", FieldType::Int16, masks::kCount,
-        kCountWidth, "Months Until You Will Sell");
-  field(edtNewPayment_, 1, 5, "edtNewPayment", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Payment");
-
-  field(edtPaymentSaved_, 2, 0, "edtPaymentSaved", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Monthly Payment Savings");
-  field(edtTotalPaymentSaved_, 2, 1, "edtTotalPaymentSaved", FieldType::Double, masks::kMoney17,
-        kMoneyWidth, "Total Monthly Payment Savings");
-  field(edtOldEquity_, 2, 2, "edtOldEquity", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Equity in Old Loan");
-  field(edtNewEquity_, 2, 3, "edtNewEquity", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Equity in New Loan");
-  field(edtEquitySavings_, 2, 4, "edtEquitySavings", FieldType::Double, masks::kMoney17,
-        kMoneyWidth, "Total Equity Savings");
-  field(edtTotalSaved_, 2, 5, "edtTotalSaved", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Total Saved");
+  AddFields(nullptr, kColumnFields);
   // The two loans' columns share labels.
   NameUnder(*columnHeadings[0], {edtOldTerm_, edtOldInterestRate_, edtOldPayment_});
   NameUnder(*columnHeadings[1],
             {edtNewTerm_, edtNewInterestRate_, edtRefiClosingCosts_, edtNewPayment_});
+  for (const auto& field : kColumnFields)
+    (this->*field.member)->OnExit = [this](ui::Component& s) { CalcRefi(s); };
 
   // A picture button that still takes the focus: Tab visits it before the closing costs.
   const ui::Rect costs = edtRefiClosingCosts_->Bounds();
@@ -113,29 +231,7 @@ void RefinancingPage::BuildColumns() {
   btnCalcFees_->SetTakesFocus(true);
   btnCalcFees_->SetTabStop(true);
   btnCalcFees_->OnClick = [this](ui::Component& s) { btnCalcFeesClick(s); };
-
-  const std::initializer_list<ui::PictureField*> inputs = {
-      edtOldLoan_, edtOldTerm_,         edtOldInterestRate_,  edtOldPaymentsMade_, edtNewLoan_,
-      edtNewTerm_, edtNewInterestRate_, edtRefiClosingCosts_, edtMonthsUntilSell_};
-  const std::initializer_list<ui::PictureField*> results = {edtOldPaymentsRemaining_,
-                                                            edtOldPayment_,
-                                                            edtNewPayment_,
-                                                            edtPaymentSaved_,
-                                                            edtTotalPaymentSaved_,
-                                                            edtOldEquity_,
-                                                            edtNewEquity_,
-                                                            edtEquitySavings_,
-                                                            edtTotalSaved_};
-  for (ui::PictureField* f : inputs) f->SetLockedLook(false);
-  for (ui::PictureField* f : results) f->SetLockedLook(true);
-
-  int order = 0;
-  for (ui::Control* control : std::initializer_list<ui::Control*>{
-           edtOldLoan_, edtOldTerm_, edtOldInterestRate_, edtOldPaymentsMade_, edtNewLoan_,
-           edtNewTerm_, edtNewInterestRate_, btnCalcFees_, edtRefiClosingCosts_,
-           edtMonthsUntilSell_})
-    control->SetTabOrder(order++);
-  for (ui::PictureField* f : results) f->SetTabOrder(order++);
+  btnCalcFees_->SetTabOrder(7);
 }
 
 void RefinancingPage::BuildFeePanel() {
@@ -160,48 +256,21 @@ void RefinancingPage::BuildFeePanel() {
   btnClearClosingCosts_->SetHint("Zero all Closing Costs");
   btnClearClosingCosts_->OnClick = [this](ui::Component& s) { btnClearClosingCostsClick(s); };
 
-  struct Item {
-    ui::PictureField** field;
-    const char* name;
-    const char* caption;
-  };
-  const Item items[] = {
-      {&edtDiscountPoints_, "edtDiscountPoints", "Discount Fee"},
-      {&edtOriginationPoints_, "edtOriginationPoints", "Origination Fee"},
-      {&edtCreditCheck_, "edtCreditCheck", "Credit Check"},
-      {&edtAttyFeeY_, "edtAttyFeeY", "Attorney Fee (yours)"},
-      {&edtAttyFeeL_, "edtAttyFeeL", "Attorney Fee (lender's)"},
-      {&edtTitleSearchFee_, "edtTitleSearchFee", "Title Search Fee"},
-      {&edtTitleInsuranceFee_, "edtTitleInsuranceFee", "Title Insurance Fee"},
-      {&edtAppraisalFee_, "edtAppraisalFee", "Appraisal Fee"},
-      {&edtInspections_, "edtInspections", "Inspections (Insects, etc.)"},
-      {&edtLocalFees_, "edtLocalFees", "Local Fees (Taxes, etc.)"},
-      {&edtOtherFees_, "edtOtherFees", "Other Fees"},
-      {&edtPrepaymentPenalty_, "edtPrepaymentPenalty", "Prepayment Penalty"},
-  };
-  int order = 0;
-  int top = kItemTop;
-  for (const Item& item : items) {
-    auto& f = AddField(pnlClosingCosts_, item.name, ui::FieldType::Double, masks::kMoney13,
-                       {168, top, 100, 21}, item.caption, {10, top + 3, 154, 16});
-    f.SetLockedLook(false);
-    f.SetTabOrder(order++);
-    f.OnExit = [this](ui::Component& s) { CalcClosingCosts(s); };
-    *item.field = &f;
-    feeItems_.push_back(&f);
-    top += kItemPitch;
+  AddFields(pnlClosingCosts_, kFeeItems);
+  for (const auto& item : kFeeItems) {
+    ui::PictureField* field = this->*item.member;
+    field->OnExit = [this](ui::Component& s) { CalcClosingCosts(s); };
+    feeItems_.push_back(field);
   }
 
   auto& heading = AddLabel(pnlClosingCosts_, "lblClosingCostsHeading", "Closing Costs",
                            {290, kItemTop, 120, 16});
   heading.SetFont(kBold);
-  edtClosingFees_ = &AddField(pnlClosingCosts_, "edtClosingFees", ui::FieldType::Double,
-                              masks::kMoney10, {290, kItemTop + 18, 110, 21});
+  AddField(pnlClosingCosts_, kPanelFields[0]);
   // The heading names the total under it and the picture button that opens this panel.
   edtClosingFees_->SetLabelledBy({&heading});
   btnCalcFees_->SetLabelledBy({&heading});
   edtClosingFees_->SetNameQualifier("total");
-  edtClosingFees_->SetLockedLook(true);
   edtClosingFees_->OnExit = [this](ui::Component& s) { CalcRefi(s); };
 
   btnCloseClosingCosts_ =
@@ -209,23 +278,16 @@ void RefinancingPage::BuildFeePanel() {
   btnCloseClosingCosts_->SetHint("Click to close Itemized Closing Costs");
   btnCloseClosingCosts_->SetHelpContext(kHelpCloseClosingCosts);
   btnCloseClosingCosts_->OnClick = [this](ui::Component& s) { btnCloseClosingCostsClick(s); };
-  btnCloseClosingCosts_->SetTabOrder(order++);
-  edtClosingFees_->SetTabOrder(order++);
+  btnCloseClosingCosts_->SetTabOrder(12);
 
-  // Never shown; the percent field still recomputes the page if it is ever left.
-  edtClosingPercent_ = &AddField(pnlClosingCosts_, "edtClosingPercent", ui::FieldType::Double,
-                                 masks::kPercent, {290, kItemTop + 106, 70, 21});
-  auto& percentLabel =
-      AddLabel(pnlClosingCosts_, "lblClosingPercent", "% of Loan", {290, kItemTop + 88, 80, 16});
-  percentLabel.SetFocusControl(edtClosingPercent_);
-  percentLabel.Hide();
-  edtClosingPercent_->SetLockedLook(false);
+  // The percent field still recomputes the page if it is ever left.
+  AddField(pnlClosingCosts_, kPanelFields[1]);
+  Form().Get<ui::Label>("lblClosingPercent").Hide();
   edtClosingPercent_->OnExit = [this](ui::Component& s) { CalcRefi(s); };
-  edtClosingPercent_->SetTabOrder(order++);
   edtClosingPercent_->Hide();
   btnCalcPercent_ =
       &AddButton(pnlClosingCosts_, "btnCalcPercent", "of Loan", {364, kItemTop + 104, 50, 25});
-  btnCalcPercent_->SetTabOrder(order++);
+  btnCalcPercent_->SetTabOrder(15);
   btnCalcPercent_->Hide();
 }
 
@@ -301,29 +363,7 @@ void RefinancingPage::btnClearClosingCostsClick(ui::Component&) {
 }
 
 void RefinancingPage::ResetRC(ui::Component&) {
-  const bool samples = state_.ValueSet != 0;
-  SetValueSet(
-      {
-          {edtOldLoan_, 100000},
-          {edtOldTerm_, 360},
-          {edtOldInterestRate_, 8.75},
-          {edtOldPaymentsMade_, 0},
-          {edtOldPaymentsRemaining_, 360},
-          {edtOldPayment_, 786.7},
-          {edtNewLoan_, 100000},
-          {edtNewTerm_, 240},
-          {edtNewInterestRate_, 7.25},
-          {edtRefiClosingCosts_, 0},
-          {edtMonthsUntilSell_, 240},
-          {edtNewPayment_, 790.38},
-          {edtPaymentSaved_, -3.68},
-          {edtTotalPaymentSaved_, -882.14},
-          {edtOldEquity_, 37228.05},
-          {edtNewEquity_, 100000},
-          {edtEquitySavings_, 62771.95},
-          {edtTotalSaved_, 61889.81},
-      },
-      samples);
+  SetValueSet(Fields(), state_.ValueSet != 0);
   FocusIfShowing(*edtOldLoan_);
 }
 

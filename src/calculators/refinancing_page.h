@@ -12,6 +12,9 @@ class RefinancingPage : public CalculatorPage {
  public:
   RefinancingPage(ui::Page& page, PageHost& host, CalculatorState& state);
 
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   void ResetRC(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetRC(sender); }
 
@@ -65,6 +68,11 @@ class RefinancingPage : public CalculatorPage {
   ui::Button& btnCalcPercent() const { return *btnCalcPercent_; }
 
  private:
+  // The three columns, the fee items and the panel's total and percent.
+  static const PageField<RefinancingPage> kColumnFields[];
+  static const PageField<RefinancingPage> kFeeItems[];
+  static const PageField<RefinancingPage> kPanelFields[];
+
   void BuildColumns();
   void BuildFeePanel();
 

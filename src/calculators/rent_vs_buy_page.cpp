@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "finance/checked_math.h"
 #include "finance/loan_routines.h"
@@ -20,93 +21,127 @@ struct Column {
 constexpr Column kLeft{6, 178, 188};
 constexpr Column kRight{296, 186, 486};
 
+constexpr int Top(int row) {
+  return kRowTop + row * kRowPitch;
+}
+constexpr FieldPlace Beside(const Column& column, int row) {
+  return {{column.fieldLeft, Top(row), kFieldWidth, kFieldHeight},
+          {column.labelLeft, Top(row) + 3, column.labelWidth, 16}};
+}
+// A caption wider than its column, in two lines.
+constexpr int kWrappedHeight = 30;
+constexpr FieldPlace Wrapped(const Column& column, int row) {
+  return {{column.fieldLeft, Top(row), kFieldWidth, kFieldHeight},
+          {column.labelLeft, Top(row) - 5, column.labelWidth, kWrappedHeight}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = RentVsBuyPage;
+
+const PageField<RentVsBuyPage> RentVsBuyPage::kFields[] = {
+    {&P::edtRVBMonthlyRent_,
+     Beside(kLeft, 0),
+     {"edtRVBMonthlyRent", "Current Monthly Rent", FieldType::Double, masks::kMoney13, Input, 0,
+      950, 66, "lblRVBMonthlyRent", Money}},
+    {&P::edtRVBRentIncrease_,
+     Wrapped(kLeft, 1),
+     {"edtRVBRentIncrease", "Estimated Annual Rent Increase Percentage", FieldType::Double,
+      masks::kPercent, Input, 1, 3.5, 67, "lblRVBRentIncrease", Percent3}},
+    {&P::edtRVBTerm_,
+     Beside(kLeft, 2),
+     {"edtRVBTerm", "Years Before You Will Move", FieldType::Int16, masks::kCount, Input, 2, 5, 68,
+      "lblRVBTerm", Integer}},
+    {&P::edtRVBRentSpent_,
+     Beside(kLeft, 3),
+     {"edtRVBRentSpent", "Total You Will Spend on Rent", FieldType::Double, masks::kMoney13, Result,
+      3, 61132.11, 69, "lblRVBRentSpent", Money}},
+    {&P::edtRVBDownPayment_,
+     Beside(kLeft, 4),
+     {"edtRVBDownPayment", "Cash Available for Down Payment", FieldType::Double, masks::kMoney13,
+      Input, 4, 5000, 70, "lblRVBDownpayment", Money}},
+    {&P::edtRVBEstimatedReturn_,
+     Wrapped(kLeft, 5),
+     {"edtRVBEstimatedReturn", "Estimated Annual Return if Invested (%)", FieldType::Double,
+      masks::kPercent, Input, 5, 4.5, 71, "lblRVBEstimatedReturn", Percent3}},
+    {&P::edtRVBInvestmentValue_,
+     Beside(kLeft, 6),
+     {"edtRVBInvestmentValue", "Value of Investment ($)", FieldType::Double, masks::kMoney13,
+      Result, 6, 6258.98, 72, "lblRVBInvestmentValue", Money}},
+    {&P::edtRVBInterestRate_,
+     Beside(kLeft, 7),
+     {"edtRVBInterestRate", "Interest Rate of Home Loan (%)", FieldType::Double, masks::kPercent,
+      Input, 7, 7, 73, "lblRVBInterestRate", Percent3}},
+    {&P::edtRVBLoanTerm_,
+     Beside(kLeft, 8),
+     {"edtRVBLoanTerm", "Term of Home Loan in Years", FieldType::Int16, masks::kCount, Input, 8, 30,
+      74, "lblRVBLoanTerm", Integer}},
+    {&P::edtRVBHousePrice_,
+     Wrapped(kLeft, 9),
+     {"edtRVBHousePrice", "Price of Home You Can Afford at Your Rent Payment", FieldType::Double,
+      masks::kMoney13, Result, 9, 147793, 75, "lblRVBHousePrice", Money}},
+    {&P::edtRVBIncomeTax_,
+     Wrapped(kRight, 0),
+     {"edtRVBIncomeTax", "Personal Income Tax Rate (%) (Include Federal + State)",
+      FieldType::Double, masks::kPercent, Input, 10, 33, 76, "lblRVBIncomeTax", Percent3}},
+    {&P::edtRVBPropertyTax_,
+     Beside(kRight, 1),
+     {"edtRVBPropertyTax", "Annual Real Estate Tax Rate (%)", FieldType::Double, masks::kPercent,
+      Input, 11, 1.2, 77, "lblRVBPropertyTax", Percent3}},
+    {&P::edtRVBTaxDeductions_,
+     Beside(kRight, 2),
+     {"edtRVBTaxDeductions", "Total of Interest Tax Deductions ($)", FieldType::Double,
+      masks::kMoney13, Result, 12, 20304.28, 78, "lblRVBTaxDeductions", Money}},
+    {&P::edtRVBPropertyAppreciation_,
+     Beside(kRight, 3),
+     {"edtRVBPropertyAppreciation", "Property Appreciation Rate (%)", FieldType::Double,
+      masks::kPercent, Input, 13, 7, 79, "lblRVBPropertyAppreciation", Percent3}},
+    {&P::edtRVBAppreciation_,
+     Beside(kRight, 4),
+     {"edtRVBAppreciation", "Appreciation of Property ($)", FieldType::Double, masks::kMoney13,
+      Result, 14, 57481.24, 80, "lblRVBAppreciation", Money}},
+    {&P::edtRVBAnnualMaintenance_,
+     Wrapped(kRight, 5),
+     {"edtRVBAnnualMaintenance", "Estimated Annual Home Maintenance Expenses ($)",
+      FieldType::Double, masks::kMoney13, Input, 15, 500, 81, "lblRVBAnnualMaintenance", Money}},
+    {&P::edtRVBSellingCostPercent_,
+     Wrapped(kRight, 6),
+     {"edtRVBSellingCostPercent", "Estimated Selling Costs as % of House Value", FieldType::Double,
+      masks::kPercent, Input, 16, 7, 82, "lblRVBSellingCostPercent", Percent3}},
+    {&P::edtRVBValueOfPurchase_,
+     Beside(kRight, 7),
+     {"edtRVBValueOfPurchase", "Effective Gain of Owning", FieldType::Double, masks::kMoney13,
+      Result, 17, 8870.38, 83, "lblRVBValueOfPurchase", Money}},
+    {&P::edtRVBValueOfRenting_,
+     Beside(kRight, 8),
+     {"edtRVBValueOfRenting", "Actual Cost of Renting", FieldType::Double, masks::kMoney13, Result,
+      18, -59873.13, 84, "lblRVBValueOfRenting", Money}},
+    {&P::edtRVBGain_,
+     Wrapped(kRight, 9),
+     {"edtRVBGain", "Effective Gain of Owning vs. Renting", FieldType::Double, masks::kMoney13,
+      Result, 19, 68743.51, 85, "lblRVBGain", Money}},
+};
+
+FieldDescriptions RentVsBuyPage::Fields() {
+  static const std::vector<FieldDescription> fields = FactsOf<RentVsBuyPage>({kFields});
+  return fields;
+}
 
 RentVsBuyPage::RentVsBuyPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
-  struct Row {
-    ui::PictureField** field;
-    const char* name;
-    const char* caption;
-    ui::FieldType type;
-    const char* mask;
-    bool result;
-    bool wrapped;  // the caption is wider than its column
-  };
-  using ui::FieldType;
-  const Row left[] = {
-      {&edtRVBMonthlyRent_, "edtRVBMonthlyRent", "Current Monthly Rent", FieldType::Double,
-       masks::kMoney13, false, false},
-      {&edtRVBRentIncrease_, "edtRVBRentIncrease", "Estimated Annual Rent Increase Percentage",
-       FieldType::Double, masks::kPercent, false, true},
-      {&edtRVBTerm_, "edtRVBTerm", "Years Before You Will Move", FieldType::Int16, masks::kCount,
-       false, false},
-      {&edtRVBRentSpent_, "edtRVBRentSpent", "Total You Will Spend on Rent", FieldType::Double,
-       masks::kMoney13, true, false},
-      {&edtRVBDownPayment_, "edtRVBDownPayment", "Cash Available for Down Payment",
-       FieldType::Double, masks::kMoney13, false, false},
-      {&edtRVBEstimatedReturn_, "edtRVBEstimatedReturn", "Estimated Annual Return if Invested (%)",
-       FieldType::Double, masks::kPercent, false, true},
-      {&edtRVBInvestmentValue_, "edtRVBInvestmentValue", "Value of Investment ($)",
-       FieldType::Double, masks::kMoney13, true, false},
-      {&edtRVBInterestRate_, "edtRVBInterestRate", "Interest Rate of Home Loan (%)",
-       FieldType::Double, masks::kPercent, false, false},
-      {&edtRVBLoanTerm_, "edtRVBLoanTerm", "Term of Home Loan in Years", FieldType::Int16,
-       masks::kCount, false, false},
-      {&edtRVBHousePrice_, "edtRVBHousePrice", "Price of Home You Can Afford at Your Rent Payment",
-       FieldType::Double, masks::kMoney13, true, true},
-  };
-  const Row right[] = {
-      {&edtRVBIncomeTax_, "edtRVBIncomeTax",
-       "Personal Income Tax Rate (%) (Include Federal + State)", FieldType::Double, masks::kPercent,
-       false, true},
-      {&edtRVBPropertyTax_, "edtRVBPropertyTax", "Annual Real Estate Tax Rate (%)",
-       FieldType::Double, masks::kPercent, false, false},
-      {&edtRVBTaxDeductions_, "edtRVBTaxDeductions", "Total of Interest Tax Deductions ($)",
-       FieldType::Double, masks::kMoney13, true, false},
-      {&edtRVBPropertyAppreciation_, "edtRVBPropertyAppreciation", "Property Appreciation Rate (%)",
-       FieldType::Double, masks::kPercent, false, false},
-      {&edtRVBAppreciation_, "edtRVBAppreciation", "Appreciation of Property ($)",
-       FieldType::Double, masks::kMoney13, true, false},
-      {&edtRVBAnnualMaintenance_, "edtRVBAnnualMaintenance",
-       "Estimated Annual Home Maintenance Expenses ($)", FieldType::Double, masks::kMoney13, false,
-       true},
-      {&edtRVBSellingCostPercent_, "edtRVBSellingCostPercent",
-       "Estimated Selling Costs as % of House Value", FieldType::Double, masks::kPercent, false,
-       true},
-      {&edtRVBValueOfPurchase_, "edtRVBValueOfPurchase", "Effective Gain of Owning",
-       FieldType::Double, masks::kMoney13, true, false},
-      {&edtRVBValueOfRenting_, "edtRVBValueOfRenting", "Actual Cost of Renting", FieldType::Double,
-       masks::kMoney13, true, false},
-      {&edtRVBGain_, "edtRVBGain", "Effective Gain of Owning vs. Renting", FieldType::Double,
-       masks::kMoney13, true, true},
-  };
-
-  // Created in tab order: the left column, then the right.
-  auto build = [this](const auto& rows, const Column& column) {
-    int top = kRowTop;
-    for (const Row& row : rows) {
-      const ui::Rect labelBounds = row.wrapped
-                                       ? ui::Rect{column.labelLeft, top - 5, column.labelWidth, 30}
-                                       : ui::Rect{column.labelLeft, top + 3, column.labelWidth, 16};
-      auto& field = AddField(nullptr, row.name, row.type, row.mask,
-                             {column.fieldLeft, top, kFieldWidth, kFieldHeight});
-      auto& label =
-          AddLabel(nullptr, "lbl" + std::string(row.name).substr(3), row.caption, labelBounds);
-      label.SetFocusControl(&field);
-      label.SetWordWrap(row.wrapped);
-      if (row.field == &edtRVBGain_) {  // the bottom line
-        field.SetFont(kBold);
-        label.SetFont(kBold);
-      }
-      field.SetLockedLook(row.result);
-      field.OnExit = [this](ui::Component& s) { CalcRVB(s); };
-      *row.field = &field;
-      top += kRowPitch;
-    }
-  };
-  build(left, kLeft);
-  build(right, kRight);
+  AddFields(nullptr, kFields);
+  for (const auto& row : kFields) {
+    ui::PictureField& field = *(this->*row.member);
+    auto& label = Form().Get<ui::Label>("lbl" + std::string(row.facts.name).substr(3));
+    label.SetWordWrap(row.place.labelBounds.height == kWrappedHeight);
+    field.OnExit = [this](ui::Component& s) { CalcRVB(s); };
+  }
+  // The bottom line.
+  edtRVBGain_->SetFont(kBold);
+  Form().Get<ui::Label>("lblRVBGain").SetFont(kBold);
 }
 
 void RentVsBuyPage::CalcRVB(ui::Component& sender) {
@@ -168,30 +203,7 @@ void RentVsBuyPage::CalcRVB(ui::Component& sender) {
 }
 
 void RentVsBuyPage::SetValues(bool samples) {
-  SetValueSet(
-      {
-          {edtRVBMonthlyRent_, 950},
-          {edtRVBRentIncrease_, 3.5},
-          {edtRVBTerm_, 5},
-          {edtRVBRentSpent_, 61132.11},
-          {edtRVBDownPayment_, 5000},
-          {edtRVBEstimatedReturn_, 4.5},
-          {edtRVBInvestmentValue_, 6258.98},
-          {edtRVBInterestRate_, 7},
-          {edtRVBLoanTerm_, 30},
-          {edtRVBHousePrice_, 147793},
-          {edtRVBIncomeTax_, 33},
-          {edtRVBPropertyTax_, 1.2},
-          {edtRVBTaxDeductions_, 20304.28},
-          {edtRVBPropertyAppreciation_, 7},
-          {edtRVBAppreciation_, 57481.24},
-          {edtRVBAnnualMaintenance_, 500},
-          {edtRVBSellingCostPercent_, 7},
-          {edtRVBValueOfPurchase_, 8870.38},
-          {edtRVBValueOfRenting_, -59873.13},
-          {edtRVBGain_, 68743.51},
-      },
-      samples);
+  SetValueSet(Fields(), samples);
 }
 
 void RentVsBuyPage::ResetRVB(ui::Component&) {

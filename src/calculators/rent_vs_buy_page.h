@@ -20,6 +20,8 @@ class RentVsBuyPage : public CalculatorPage {
 
   void ResetRVB(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetRVB(sender); }
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
   // The values of ResetRVB without its focus step: the sample set when
   // `samples`, else zeros. Sets the fields only; no handler runs.
   void SetValues(bool samples);
@@ -46,6 +48,9 @@ class RentVsBuyPage : public CalculatorPage {
   ui::PictureField& edtRVBGain() const { return *edtRVBGain_; }
 
  private:
+  // Two columns of ten rows, in tab order.
+  static const PageField<RentVsBuyPage> kFields[];
+
   ui::PictureField* edtRVBMonthlyRent_ = nullptr;
   ui::PictureField* edtRVBRentIncrease_ = nullptr;
   ui::PictureField* edtRVBTerm_ = nullptr;

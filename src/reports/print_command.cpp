@@ -3,6 +3,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "calculators/biweekly_page.h"
+#include "calculators/field_description.h"
+#include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/prepayment_page.h"
+#include "calculators/refinancing_page.h"
+#include "calculators/rent_vs_buy_page.h"
 #include "platform/basic_controls.h"
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
@@ -11,18 +17,7 @@
 namespace plenivar::reports {
 namespace {
 
-// How a label shows its field's value.
-enum class Shown {
-  Money,           // currency, two decimals
-  Integer,         // the field's whole number
-  Plain,           // up to 15 significant digits
-  PlainPercent,    // Plain and "%"
-  Percent3,        // up to 3 significant digits and "%"
-  Percent5,        // up to 5 significant digits and "%"
-  Percent10,       // up to 10 significant digits and "%"
-  General4,        // up to 4 significant digits
-  Number3Percent,  // three decimals and "%"
-};
+using Shown = ReportFormat;
 
 // One label of a report filled from one field of the main form.
 struct Filled {
@@ -77,6 +72,15 @@ class Formats {
   void Fill(Report& report, std::initializer_list<Filled> rows) const {
     for (const Filled& row : rows) report.SetText(row.label, Text(row.field, row.shown));
   }
+  // Every label the page's fields name.
+  void Fill(Report& report, FieldDescriptions fields) const {
+    for (const FieldDescription& field : fields) {
+      if (!field.reportLabel) continue;
+      const std::string text = Text(field.name, field.reportFormat);
+      report.SetText(field.reportLabel, text);
+      if (field.secondReportLabel) report.SetText(field.secondReportLabel, text);
+    }
+  }
 
  private:
   const ui::Form& form_;
@@ -102,23 +106,7 @@ void PrintCommand::PrintHSP() {
   reports_.printer.progressCaption = "Preparing Home Seller Proceeds";
   Report& r = reports_.QRHomeSellersProceeds;
   const Formats f(form_);
-  using enum Shown;
-  f.Fill(r, {
-                {"qrlblHouseSalesPrice", "edtHSPHouseSalesPrice", Money},
-                {"qrlblFirstLoanBalance", "edtHSPFirstLoanBalance", Money},
-                {"qrlblSecondLoanBalance", "edtHSPSecondLoanBalance", Money},
-                {"qrlblOtherLoans", "edtHSPOtherLoans", Money},
-                {"qrlblAnnualPropertyTaxes", "edtHSPPropertyTaxes", Money},
-                {"qrlblPropertyTaxesPaid", "edtHSPPropertyTaxesPaid", Money},
-                {"qrlblTransferTaxes", "edtHSPTransferTaxPercent", Percent10},
-                {"qrlblTransferTaxesPaid", "edtHSPTransferTaxesPaid", Money},
-                {"qrlblPrepaymentPenalty", "edtHSPPrepaymentPenalty", Money},
-                {"qrlblSalesCommission", "edtHSPSalesCommission", Money},
-                {"qrlblOtherSalesCommission", "edtHSPOtherSalesCommission", Money},
-                {"qrlblOtherFees", "edtHSPOtherFees", Money},
-                {"qrlblCosts", "edtHSPCosts", Money},
-                {"qrlblNetGain", "edtHSPNetGain", Money},
-            });
+  f.Fill(r, HomeSellersProceedsPage::Fields());
   r.SetText("qrlblEstimatedClosingMonth", form_.Get<ui::ComboBox>("cbHSPClosingMonth").Text());
   r.Preview();
 }
@@ -140,26 +128,7 @@ void PrintCommand::PrintPPC() {
     details = extra + ", applied to payments " + f.Plain("edtPPCFromPmt") + " through " +
               f.Plain("edtPPCToPmt") + ",";
   r.SetText("qrlblPrepayDetails", details);
-  using enum Shown;
-  f.Fill(r, {
-                {"qrlblAmountBorrowed", "edtPPCAmountBorrowed", Money},
-                {"qrlblInterestRate", "edtPPCInterest", Number3Percent},
-                {"qrlblTermInMonths", "edtPPCTerm", Integer},
-                {"qrlblAnnualPropertyTaxes", "edtPPCPropertyTaxes", Money},
-                {"qrlblAnnualInsurance", "edtPPCInsurance", Money},
-                {"qrlblAnnualPMIPremiums", "edtPPCPMI", Money},
-                {"qrlblMonthlyPayment", "edtPPCPayment", Money},
-                {"qrlblFullMonthlyPayment", "edtPPCTotalPayment", Money},
-                {"qrlblTotalInterest", "edtPPCTotalInterest", Money},
-                {"qrlblInterestAndPrincipal", "edtPPCTotalPrincipalAndInterest", Money},
-                {"qrlblNewPayment", "edtPPCNewPayment", Money},
-                {"qrlblNewFullPayment", "edtPPCNewTotalPayment", Money},
-                {"qrlblNewInterest", "edtPPCTotalInterestWithPrepayments", Money},
-                {"qrlblNewInterestAndPrincipal", "edtPPCTotalInterestAndPrincipalWithPrepayments",
-                 Money},
-                {"qrlblNewTerm", "edtPPCNewTerm", Integer},
-                {"qrlblSavings", "edtPPCSavings", Money},
-            });
+  f.Fill(r, PrepaymentPage::Fields());
   r.Preview();
 }
 
@@ -225,29 +194,7 @@ void PrintCommand::PrintRVB() {
   reports_.printer.progressCaption = "Preview of Rent vs. Buy Worksheet";
   Report& r = reports_.QRRentVsBuy;
   const Formats f(form_);
-  using enum Shown;
-  f.Fill(r, {
-                {"lblRVBMonthlyRent", "edtRVBMonthlyRent", Money},
-                {"lblRVBRentIncrease", "edtRVBRentIncrease", Percent3},
-                {"lblRVBTerm", "edtRVBTerm", Integer},
-                {"lblRVBRentSpent", "edtRVBRentSpent", Money},
-                {"lblRVBDownpayment", "edtRVBDownPayment", Money},
-                {"lblRVBEstimatedReturn", "edtRVBEstimatedReturn", Percent3},
-                {"lblRVBInvestmentValue", "edtRVBInvestmentValue", Money},
-                {"lblRVBInterestRate", "edtRVBInterestRate", Percent3},
-                {"lblRVBLoanTerm", "edtRVBLoanTerm", Integer},
-                {"lblRVBHousePrice", "edtRVBHousePrice", Money},
-                {"lblRVBIncomeTax", "edtRVBIncomeTax", Percent3},
-                {"lblRVBPropertyTax", "edtRVBPropertyTax", Percent3},
-                {"lblRVBTaxDeductions", "edtRVBTaxDeductions", Money},
-                {"lblRVBPropertyAppreciation", "edtRVBPropertyAppreciation", Percent3},
-                {"lblRVBAppreciation", "edtRVBAppreciation", Money},
-                {"lblRVBAnnualMaintenance", "edtRVBAnnualMaintenance", Money},
-                {"lblRVBSellingCostPercent", "edtRVBSellingCostPercent", Percent3},
-                {"lblRVBValueOfPurchase", "edtRVBValueOfPurchase", Money},
-                {"lblRVBValueOfRenting", "edtRVBValueOfRenting", Money},
-                {"lblRVBGain", "edtRVBGain", Money},
-            });
+  f.Fill(r, RentVsBuyPage::Fields());
   r.Preview();
 }
 
@@ -301,41 +248,9 @@ void PrintCommand::PrintCalcs() {
                   {"lblMQPurchasePrice3", "edtMQPurchasePrice3", Money},
               });
   } else if (kind == 3) {
-    f.Fill(r, {
-                  {"lblLA", "edtMortgageAmount", Money},
-                  {"lblIR", "edtMortgageInterest", Plain},
-                  {"lblNP", "edtMortgagePeriods", Plain},
-                  {"lblMP", "edtMortgagePayments", Money},
-                  {"lblTP", "edtMortgageTotalPaid", Money},
-                  {"lblIP", "edtMortgageCostOfLoan", Money},
-                  {"lblBWP", "edtMortgageHalfPayments", Money},
-                  {"lblBWTP", "edtMortgageHalfTotalPaid", Money},
-                  {"lblBWIP", "edtMortgageHalfCostOfLoan", Money},
-                  {"lblInterest", "edtInterestSaved", Money},
-                  {"lblMonths", "edtTimeSavedMonths", General4},
-                  {"lblYears", "edtTimeSavedYears", General4},
-              });
+    f.Fill(r, BiweeklyPage::Fields());
   } else {
-    f.Fill(r, {
-                  {"qrEdtOldLoan", "edtOldLoan", Money},
-                  {"qrEdtOldTerm", "edtOldTerm", Integer},
-                  {"qrEdtOldInterestRate", "edtOldInterestRate", PlainPercent},
-                  {"qrEdtOldPaymentsMade", "edtOldPaymentsMade", Integer},
-                  {"qrEdtOldPayment", "edtOldPayment", Money},
-                  {"qrEdtOldPaymentsRemaining", "edtOldPaymentsRemaining", Integer},
-                  {"qrEdtNewLoan", "edtNewLoan", Money},
-                  {"qrEdtNewTerm", "edtNewTerm", Integer},
-                  {"qrEdtNewInterestRate", "edtNewInterestRate", PlainPercent},
-                  {"qrEdtRefiClosingCosts", "edtRefiClosingCosts", Money},
-                  {"qrEdtMonthsUntilSell", "edtMonthsUntilSell", Integer},
-                  {"qrEdtNewPayment", "edtNewPayment", Money},
-                  {"qrEdtPaymentSaved", "edtPaymentSaved", Money},
-                  {"qrEdtTotalPaymentSaved", "edtTotalPaymentSaved", Money},
-                  {"qrEdtOldReduction", "edtOldEquity", Money},
-                  {"qrEdtNewReduction", "edtNewEquity", Money},
-                  {"qrEdtReductionSavings", "edtEquitySavings", Money},
-                  {"qrEdtTotalSaved", "edtTotalSaved", Money},
-              });
+    f.Fill(r, RefinancingPage::Fields());
     r.SetText("qrlblWhenYouSell", form_.Get<ui::Label>("LblSell").Caption() +
                                       " your new loan will save you money as indicated below.");
   }

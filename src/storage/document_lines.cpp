@@ -1,5 +1,10 @@
 #include "storage/document_lines.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "calculators/field_description.h"
+
 namespace plenivar {
 
 namespace {
@@ -20,7 +25,8 @@ constexpr DocumentLine Line(int number, const char* name, LineType type, LineTar
   return {number, name, type, target};
 }
 
-constexpr std::array<DocumentLine, kDocumentLineCount> kLines{{
+// The lines that are not the entry fields the pages describe.
+constexpr DocumentLine kOwnLines[] = {
     State(0, "ValueSet", &CalculatorState::ValueSet),
     State(1, "PrefLoanAmount", &CalculatorState::PrefLoanAmount),
     State(2, "PrefInterestRate", &CalculatorState::PrefInterestRate),
@@ -87,56 +93,6 @@ constexpr std::array<DocumentLine, kDocumentLineCount> kLines{{
     Field(63, "edtHOIPMonths", LineType::Int16),
     Field(64, "edtHOIIMonths", LineType::Int16),
     Field(65, "edtPTIMonths", LineType::Int16),
-    Field(66, "edtRVBMonthlyRent", LineType::Double),
-    Field(67, "edtRVBRentIncrease", LineType::Double),
-    Field(68, "edtRVBTerm", LineType::Int16),
-    Field(69, "edtRVBRentSpent", LineType::Double),
-    Field(70, "edtRVBDownPayment", LineType::Double),
-    Field(71, "edtRVBEstimatedReturn", LineType::Double),
-    Field(72, "edtRVBInvestmentValue", LineType::Double),
-    Field(73, "edtRVBInterestRate", LineType::Double),
-    Field(74, "edtRVBLoanTerm", LineType::Int16),
-    Field(75, "edtRVBHousePrice", LineType::Double),
-    Field(76, "edtRVBIncomeTax", LineType::Double),
-    Field(77, "edtRVBPropertyTax", LineType::Double),
-    Field(78, "edtRVBTaxDeductions", LineType::Double),
-    Field(79, "edtRVBPropertyAppreciation", LineType::Double),
-    Field(80, "edtRVBAppreciation", LineType::Double),
-    Field(81, "edtRVBAnnualMaintenance", LineType::Double),
-    Field(82, "edtRVBSellingCostPercent", LineType::Double),
-    Field(83, "edtRVBValueOfPurchase", LineType::Double),
-    Field(84, "edtRVBValueOfRenting", LineType::Double),
-    Field(85, "edtRVBGain", LineType::Double),
-    Field(86, "edtOldLoan", LineType::Double),
-    Field(87, "edtOldTerm", LineType::Int16),
-    Field(88, "edtOldInterestRate", LineType::Double),
-    Field(89, "edtOldPaymentsMade", LineType::Int16),
-    Field(90, "edtOldPaymentsRemaining", LineType::Int16),
-    Field(91, "edtOldPayment", LineType::Double),
-    Field(92, "edtNewLoan", LineType::Double),
-    Field(93, "edtNewTerm", LineType::Int16),
-    Field(94, "edtNewInterestRate", LineType::Double),
-    Field(95, "edtRefiClosingCosts", LineType::Double),
-    Field(96, "edtMonthsUntilSell", LineType::Int16),
-    Field(97, "edtNewPayment", LineType::Double),
-    Field(98, "edtPaymentSaved", LineType::Double),
-    Field(99, "edtTotalPaymentSaved", LineType::Double),
-    Field(100, "edtOldEquity", LineType::Double),
-    Field(101, "edtNewEquity", LineType::Double),
-    Field(102, "edtEquitySavings", LineType::Double),
-    Field(103, "edtTotalSaved", LineType::Double),
-    Field(104, "edtMortgageAmount", LineType::Double),
-    Field(105, "edtMortgageInterest", LineType::Double),
-    Field(106, "edtMortgagePeriods", LineType::Int16),
-    Field(107, "edtMortgagePayments", LineType::Double),
-    Field(108, "edtMortgageTotalPaid", LineType::Double),
-    Field(109, "edtMortgageCostOfLoan", LineType::Double),
-    Field(110, "edtMortgageHalfPayments", LineType::Double),
-    Field(111, "edtMortgageHalfTotalPaid", LineType::Double),
-    Field(112, "edtMortgageHalfCostOfLoan", LineType::Double),
-    Field(113, "edtTimeSavedMonths", LineType::Double),
-    Field(114, "edtTimeSavedYears", LineType::Double),
-    Field(115, "edtInterestSaved", LineType::Double),
     Field(116, "edtLoan", LineType::Double),
     Field(117, "edtInterest", LineType::Double),
     Field(118, "edtTerm", LineType::Int16),
@@ -146,37 +102,7 @@ constexpr std::array<DocumentLine, kDocumentLineCount> kLines{{
     Field(122, "edtIRate", LineType::Double),
     Field(123, "edtNumPmts", LineType::Int16),
     Field(124, "edtAmortPayment", LineType::Double),
-    Field(125, "edtPPCAmountBorrowed", LineType::Double),
-    Field(126, "edtPPCInterest", LineType::Double),
-    Field(127, "edtPPCTerm", LineType::Int16),
-    Field(128, "edtPPCPropertyTaxes", LineType::Double),
-    Field(129, "edtPPCInsurance", LineType::Double),
-    Field(130, "edtPPCPMI", LineType::Double),
-    Field(131, "edtPPCPayment", LineType::Double),
-    Field(132, "edtPPCTotalPayment", LineType::Double),
-    Field(133, "edtPPCTotalInterest", LineType::Double),
-    Field(134, "edtPPCTotalPrincipalAndInterest", LineType::Double),
-    Field(135, "edtPPCNewPayment", LineType::Double),
-    Field(136, "edtPPCNewTotalPayment", LineType::Double),
-    Field(137, "edtPPCTotalInterestWithPrepayments", LineType::Double),
-    Field(138, "edtPPCTotalInterestAndPrincipalWithPrepayments", LineType::Double),
-    Field(139, "edtPPCNewTerm", LineType::Int16),
-    Field(140, "edtPPCSavings", LineType::Double),
-    Field(141, "edtHSPHouseSalesPrice", LineType::Double),
-    Field(142, "edtHSPFirstLoanBalance", LineType::Double),
-    Field(143, "edtHSPSecondLoanBalance", LineType::Double),
-    Field(144, "edtHSPOtherLoans", LineType::Double),
-    Field(145, "edtHSPPropertyTaxes", LineType::Double),
-    Field(146, "edtHSPTransferTaxPercent", LineType::Double),
     Line(147, "cbHSPClosingMonth", LineType::Text, LineTarget::MonthBox),
-    Field(148, "edtHSPPrepaymentPenalty", LineType::Double),
-    Field(149, "edtHSPSalesCommission", LineType::Double),
-    Field(150, "edtHSPOtherSalesCommission", LineType::Double),
-    Field(151, "edtHSPOtherFees", LineType::Double),
-    Field(152, "edtHSPPropertyTaxesPaid", LineType::Double),
-    Field(153, "edtHSPTransferTaxesPaid", LineType::Double),
-    Field(154, "edtHSPCosts", LineType::Double),
-    Field(155, "edtHSPNetGain", LineType::Double),
     Field(156, "edtIncome1", LineType::Double),
     Field(157, "edtOIncome1", LineType::Double),
     Field(158, "edtNotes1", LineType::Double),
@@ -205,30 +131,49 @@ constexpr std::array<DocumentLine, kDocumentLineCount> kLines{{
     Field(181, "edtMQPurchasePrice1", LineType::Double),
     Field(182, "edtMQPurchasePrice2", LineType::Double),
     Field(183, "edtMQPurchasePrice3", LineType::Double),
-}};
+};
 
-constexpr bool NumberedInOrder() {
-  for (int i = 0; i < kDocumentLineCount; ++i)
-    if (kLines[i].number != i) return false;
-  return true;
+constexpr LineType LineTypeOf(ui::FieldType type) {
+  return type == ui::FieldType::Int16 ? LineType::Int16 : LineType::Double;
 }
 
-constexpr int CountOf(LineType type) {
+using Lines = std::array<DocumentLine, kDocumentLineCount>;
+
+int CountOf(const Lines& lines, LineType type) {
   int count = 0;
-  for (const auto& line : kLines) count += line.type == type ? 1 : 0;
+  for (const auto& line : lines) count += line.type == type ? 1 : 0;
   return count;
 }
 
-static_assert(NumberedInOrder());
-static_assert(CountOf(LineType::Double) == 156 && CountOf(LineType::Int16) == 23 &&
-              CountOf(LineType::Int32) == 4 && CountOf(LineType::Text) == 1);
-static_assert(kLines[kLoanSpreadChoiceLine].target == LineTarget::ChoiceGroup);
-static_assert(kLines[kClosingMonthLine].target == LineTarget::MonthBox);
+Lines Assemble() {
+  Lines lines{};
+  for (DocumentLine& line : lines) line.number = -1;
+  auto put = [&](const DocumentLine& line) {
+    if (line.number < 0 || line.number >= kDocumentLineCount || lines[line.number].number != -1)
+      throw std::logic_error("document line " + std::to_string(line.number) + " given twice");
+    lines[line.number] = line;
+  };
+  for (const DocumentLine& line : kOwnLines) put(line);
+  for (FieldDescriptions page : AllPageFields())
+    for (const FieldDescription& field : page)
+      if (field.documentLine != kNotStored)
+        put(Field(field.documentLine, field.name, LineTypeOf(field.type)));
+  for (int i = 0; i < kDocumentLineCount; ++i)
+    if (lines[i].number != i)
+      throw std::logic_error("document line " + std::to_string(i) + " missing");
+  if (CountOf(lines, LineType::Double) != 156 || CountOf(lines, LineType::Int16) != 23 ||
+      CountOf(lines, LineType::Int32) != 4 || CountOf(lines, LineType::Text) != 1 ||
+      lines[kLoanSpreadChoiceLine].target != LineTarget::ChoiceGroup ||
+      lines[kClosingMonthLine].target != LineTarget::MonthBox)
+    throw std::logic_error("document lines of the wrong types");
+  return lines;
+}
 
 }  // namespace
 
 std::span<const DocumentLine, kDocumentLineCount> DocumentLines() {
-  return kLines;
+  static const Lines lines = Assemble();
+  return lines;
 }
 
 }  // namespace plenivar

@@ -1,7 +1,8 @@
 #pragma once
 // The lines of a document (*.plv): one value per line, each line's meaning
 // given by its number alone. This one table drives both the writer and the
-// reader; fields are found on the main form by name.
+// reader; the entry fields' lines come from the pages' field descriptions, and
+// fields are found on the main form by name.
 #include <array>
 #include <cstdint>
 #include <span>

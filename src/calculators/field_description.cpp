@@ -1,0 +1,22 @@
+#include "calculators/field_description.h"
+
+#include <array>
+
+#include "calculators/biweekly_page.h"
+#include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/prepayment_page.h"
+#include "calculators/refinancing_page.h"
+#include "calculators/rent_vs_buy_page.h"
+
+namespace plenivar {
+
+std::span<const FieldDescriptions> AllPageFields() {
+  static const std::array<FieldDescriptions, 5> pages{
+      BiweeklyPage::Fields(),   RefinancingPage::Fields(),
+      PrepaymentPage::Fields(), HomeSellersProceedsPage::Fields(),
+      RentVsBuyPage::Fields(),
+  };
+  return pages;
+}
+
+}  // namespace plenivar
