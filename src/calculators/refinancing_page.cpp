@@ -29,7 +29,6 @@ constexpr int kItemPitch = 23;
 
 constexpr int kHelpCloseClosingCosts = 70;
 
-
 // A label-over-field row of a column.
 constexpr FieldPlace Cell(int col, int row, int width) {
   const int left = kColumnLeft[col];
