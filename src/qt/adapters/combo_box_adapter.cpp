@@ -27,6 +27,8 @@ void SyncComboItems(QComboBox& box, const ui::ComboBox& combo) {
 
 class ComboBoxAdapter final : public FocusableAdapter {
  public:
+  ComboBoxAdapter() : FocusableAdapter({ui::Property::Items, ui::Property::Text}) {}
+
   QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const override {
     auto& combo = static_cast<ui::ComboBox&>(control);
     auto* box = new QComboBox(parent);
@@ -48,11 +50,6 @@ class ComboBoxAdapter final : public FocusableAdapter {
           });
     }
     return box;
-  }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::Items, ui::Property::Text};
-    return kOwn;
   }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,

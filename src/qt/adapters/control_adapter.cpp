@@ -18,10 +18,6 @@ bool ControlAdapter::HasWidget(const ui::Control&) const {
   return true;
 }
 
-std::span<const ui::Property> ControlAdapter::OwnProperties() const {
-  return {};
-}
-
 void ControlAdapter::Link(ui::Control&, QWidget&, AdapterHost&) const {}
 
 void ControlAdapter::Sync(ui::Control& control, QWidget& widget, ui::Property property,

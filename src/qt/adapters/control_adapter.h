@@ -7,8 +7,8 @@
 #include <Qt>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -68,14 +68,17 @@ using AcceleratorMatch = std::function<bool(const std::string& caption)>;
 
 class ControlAdapter {
  public:
+  // `own`: the properties of this kind a new widget shows, after the ones all share.
+  explicit ControlAdapter(std::vector<ui::Property> own = {}) : own_(std::move(own)) {}
   virtual ~ControlAdapter() = default;
+  ControlAdapter(const ControlAdapter&) = delete;
+  ControlAdapter& operator=(const ControlAdapter&) = delete;
 
   // The widget, its user actions wired to the kit; the renderer names it,
   // tracks it and shows every property on it.
   virtual QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const = 0;
   virtual bool HasWidget(const ui::Control& control) const;
-  // The properties of this kind a new widget shows, after the ones all share.
-  virtual std::span<const ui::Property> OwnProperties() const;
+  const std::vector<ui::Property>& OwnProperties() const { return own_; }
   // Ties the widget to others once they exist (a label to its field).
   virtual void Link(ui::Control& control, QWidget& widget, AdapterHost& host) const;
 
@@ -113,6 +116,9 @@ class ControlAdapter {
 
   // The form has closed: the widget lets go of the control.
   virtual void Detach(QWidget& widget) const;
+
+ private:
+  std::vector<ui::Property> own_;
 };
 
 const ControlAdapter& AdapterOf(ui::ControlKind kind);

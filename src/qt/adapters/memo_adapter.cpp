@@ -11,6 +11,8 @@ namespace {
 
 class MemoAdapter final : public ControlAdapter {
  public:
+  MemoAdapter() : ControlAdapter({ui::Property::Text}) {}
+
   QWidget* Create(ui::Control&, QWidget* parent, AdapterHost&) const override {
     auto* text = new QPlainTextEdit(parent);
     text->setReadOnly(true);
@@ -20,11 +22,6 @@ class MemoAdapter final : public ControlAdapter {
 
   // A memo hidden when the window is built is a buffer and gets no widget.
   bool HasWidget(const ui::Control& control) const override { return control.Visible(); }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::Text};
-    return kOwn;
-  }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,
             AdapterHost& host) const override {

@@ -53,16 +53,13 @@ void SyncTabs(QTabBar& tabs, const ui::Notebook& book) {
 
 class NotebookAdapter final : public ControlAdapter {
  public:
+  NotebookAdapter() : ControlAdapter({ui::Property::Items}) {}
+
   QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const override {
     auto& book = static_cast<ui::Notebook&>(control);
     auto* stack = new NotebookStack(parent);
     if (book.ShowTabs()) stack->tabs = CreateTabs(book, parent, host);
     return stack;
-  }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::Items};
-    return kOwn;
   }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,

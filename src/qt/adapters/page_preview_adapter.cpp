@@ -10,6 +10,8 @@ namespace {
 
 class PagePreviewAdapter final : public ControlAdapter {
  public:
+  PagePreviewAdapter() : ControlAdapter({ui::Property::Layout}) {}
+
   QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const override {
     auto& preview = static_cast<ui::PagePreview&>(control);
     auto* view = new PagePreviewView(preview, parent);
@@ -22,11 +24,6 @@ class PagePreviewAdapter final : public ControlAdapter {
       });
     };
     return view;
-  }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::Layout};
-    return kOwn;
   }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,

@@ -15,6 +15,8 @@ namespace {
 
 class PictureFieldAdapter final : public FocusableAdapter {
  public:
+  PictureFieldAdapter() : FocusableAdapter({ui::Property::Text, ui::Property::ReadOnly}) {}
+
   QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const override {
     auto& field = static_cast<ui::PictureField&>(control);
     auto* edit = new PictureFieldEdit(field, parent);
@@ -34,11 +36,6 @@ class PictureFieldAdapter final : public FocusableAdapter {
                        TextSet(field, edit, text, host);
                      });
     return edit;
-  }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::Text, ui::Property::ReadOnly};
-    return kOwn;
   }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,

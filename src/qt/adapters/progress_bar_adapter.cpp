@@ -10,15 +10,12 @@ namespace {
 
 class ProgressBarAdapter final : public ControlAdapter {
  public:
+  ProgressBarAdapter() : ControlAdapter({ui::Property::Text}) {}
+
   QWidget* Create(ui::Control&, QWidget* parent, AdapterHost&) const override {
     auto* bar = new QProgressBar(parent);
     bar->setTextVisible(true);
     return bar;
-  }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::Text};
-    return kOwn;
   }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,

@@ -35,6 +35,8 @@ QGridLayout* ItemGrid(QGroupBox* box) {
 
 class RadioGroupAdapter final : public ControlAdapter {
  public:
+  RadioGroupAdapter() : ControlAdapter({ui::Property::ItemIndex}) {}
+
   QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const override {
     auto& group = static_cast<ui::RadioGroup&>(control);
     auto* box = new QGroupBox(parent);
@@ -55,11 +57,6 @@ class RadioGroupAdapter final : public ControlAdapter {
     QObject::connect(buttons, &QButtonGroup::idClicked, host.Receiver(),
                      [this, &host, &group](int index) { RunAccelerator(group, index, host); });
     return box;
-  }
-
-  std::span<const ui::Property> OwnProperties() const override {
-    static constexpr ui::Property kOwn[] = {ui::Property::ItemIndex};
-    return kOwn;
   }
 
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,

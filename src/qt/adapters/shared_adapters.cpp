@@ -34,10 +34,7 @@ QWidget* TwoStateAdapter::Create(ui::Control& control, QWidget* parent, AdapterH
   return button;
 }
 
-std::span<const ui::Property> TwoStateAdapter::OwnProperties() const {
-  static constexpr ui::Property kOwn[] = {ui::Property::Checked};
-  return kOwn;
-}
+TwoStateAdapter::TwoStateAdapter() : CaptionedButtonAdapter({ui::Property::Checked}) {}
 
 void TwoStateAdapter::Sync(ui::Control& control, QWidget& widget, ui::Property property,
                            AdapterHost& host) const {

@@ -12,12 +12,14 @@ namespace plenivar::qt {
 // Takes the focus by Tab when it is a tab stop, and by a click always.
 class FocusableAdapter : public ControlAdapter {
  public:
+  using ControlAdapter::ControlAdapter;
   void SyncFocusPolicy(ui::Control& control, QWidget& widget) const override;
 };
 
 // A button of any look whose caption is its text and its accelerator.
 class CaptionedButtonAdapter : public FocusableAdapter {
  public:
+  using FocusableAdapter::FocusableAdapter;
   void SyncCaption(ui::Control& control, QWidget& widget, AdapterHost& host) const override;
   bool SaysOwnCaption() const override;
   std::optional<int> AcceleratorItem(ui::Control& control,
@@ -28,8 +30,8 @@ class CaptionedButtonAdapter : public FocusableAdapter {
 // state, which the button then shows.
 class TwoStateAdapter : public CaptionedButtonAdapter {
  public:
+  TwoStateAdapter();
   QWidget* Create(ui::Control& control, QWidget* parent, AdapterHost& host) const override;
-  std::span<const ui::Property> OwnProperties() const override;
   void Sync(ui::Control& control, QWidget& widget, ui::Property property,
             AdapterHost& host) const override;
   void RunAccelerator(ui::Control& control, int item, AdapterHost& host) const override;
