@@ -220,9 +220,7 @@ TEST_F(BiweeklyTest, OnlyTheInputsAreTabStopsAndTheResultsAreLocked) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     SCOPED_TRACE(fields[i]->Name());
     const bool input = i < 3;
-    EXPECT_EQ(fields[i]->ReadOnly(), !input);
-    EXPECT_EQ(fields[i]->BackColor(), input ? ui::Color::Window : ui::Color::Yellow);
-    EXPECT_EQ(fields[i]->FontColor(), input ? ui::Color::WindowText : ui::Color::Black);
+    ExpectLockedLook(*fields[i], !input);
   }
   // Interest saved comes before the time saved.
   const ui::PictureField* tabOrder[] = {

@@ -36,11 +36,7 @@ class ClosingCostsLocksTest : public ClosingCostsTest {
     for (const Pair& p : pairs) {
       EXPECT_EQ(p.lock.Visible(), p.flag == 0) << p.field.Name();
       EXPECT_EQ(p.unlock.Visible(), p.flag == 1) << p.field.Name();
-      const bool computed = p.flag == 1;
-      EXPECT_EQ(p.field.ReadOnly(), computed) << p.field.Name();
-      EXPECT_EQ(p.field.TabStop(), !computed) << p.field.Name();
-      EXPECT_EQ(p.field.BackColor(), computed ? ui::Color::Yellow : ui::Color::Window);
-      EXPECT_EQ(p.field.FontColor(), computed ? ui::Color::Black : ui::Color::WindowText);
+      ExpectLockedLook(p.field, p.flag == 1);
     }
     const bool qualifying = Flags() == std::array<int, 3>{1, 1, 1};
     for (ui::PictureField* f : {&ecc().edtECCIncome(), &ecc().edtECCDebt()}) {

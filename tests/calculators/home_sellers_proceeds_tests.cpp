@@ -104,9 +104,7 @@ TEST_F(HomeSellersProceedsTest, TheControlsHaveTheirLabelsMasksTabOrderAndLooks)
     EXPECT_EQ(field.Type(), ui::FieldType::Double);
     EXPECT_EQ(field.Mask().Text(), e.percent ? "###.####%" : "$#,###,###,###.##");
     EXPECT_EQ(field.Mask().MaxLength(), e.percent ? 9 : 17);
-    EXPECT_EQ(field.ReadOnly(), e.result);
-    EXPECT_EQ(field.BackColor(), e.result ? ui::Color::Yellow : ui::Color::Window);
-    EXPECT_EQ(field.FontColor(), e.result ? ui::Color::Black : ui::Color::WindowText);
+    ExpectLockedLook(field, e.result);
   }
   EXPECT_EQ(month().Items(), (std::vector<std::string>{"January", "February", "March", "April",
                                                        "May", "June", "July", "August", "September",

@@ -98,24 +98,13 @@ bool Is(std::exception_ptr error) {
 // The page as created
 
 TEST_F(LoanSpreadTest, CreationKeepsTheDesignedLookUntilTheFirstSwitch) {
-  for (const char* name : {"edtLoan", "edtInterest", "edtTerm"}) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(Field(name).BackColor(), Color::Window);
-    EXPECT_EQ(Field(name).FontColor(), Color::WindowText);
-    EXPECT_TRUE(Field(name).TabStop());
-    EXPECT_FALSE(Field(name).ReadOnly());
-  }
+  for (const char* name : {"edtLoan", "edtInterest", "edtTerm"})
+    ExpectLockedLook(Field(name), false);
   // Yellow and out of the tab order, yet still editable.
   EXPECT_EQ(ls().edtPayment().BackColor(), Color::Yellow);
   EXPECT_FALSE(ls().edtPayment().TabStop());
   EXPECT_FALSE(ls().edtPayment().ReadOnly());
-  for (const char* name : {"edtTotalPaid", "edtInterestPaid"}) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(Field(name).BackColor(), Color::Yellow);
-    EXPECT_EQ(Field(name).FontColor(), Color::Black);
-    EXPECT_TRUE(Field(name).ReadOnly());
-    EXPECT_FALSE(Field(name).TabStop());
-  }
+  for (const char* name : {"edtTotalPaid", "edtInterestPaid"}) ExpectLockedLook(Field(name), true);
   for (const char* name :
        {"edtLoan", "edtInterest", "edtTerm", "edtPayment", "edtTotalPaid", "edtInterestPaid"})
     EXPECT_EQ(Field(name).Hint(), "") << name;
@@ -306,17 +295,11 @@ TEST_P(LoanSpreadModeTest, PickingTheModeSetsLooksHintsSlotsFocusAndCorner) {
   EXPECT_EQ(state.LoanSpreadMode, m.mode);
 
   ui::PictureField& computed = Field(m.computed);
-  EXPECT_EQ(computed.BackColor(), Color::Yellow);
-  EXPECT_EQ(computed.FontColor(), Color::Black);
-  EXPECT_TRUE(computed.ReadOnly());
-  EXPECT_FALSE(computed.TabStop());
+  ExpectLockedLook(computed, true);
   EXPECT_EQ(computed.Hint(), m.computedHint);
   for (const auto& [name, hint] : m.inputs) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(Field(name).BackColor(), Color::Window);
-    EXPECT_EQ(Field(name).FontColor(), Color::WindowText);
-    EXPECT_FALSE(Field(name).ReadOnly());
-    EXPECT_TRUE(Field(name).TabStop());
+    ExpectLockedLook(Field(name), false);
     EXPECT_EQ(Field(name).Hint(), hint);
   }
   EXPECT_TRUE(Group(m.left).Visible());

@@ -301,9 +301,7 @@ TEST_F(MortgageQualifierTest, ResultsHaveTheLockedLookAndEverythingFitsThePage) 
     const std::string& name = field.Name();
     const bool result = name.starts_with("edtCalculated") || name.starts_with("edtMQPayment") ||
                         name.starts_with("edtMQLoan") || name.starts_with("edtMQPurchasePrice");
-    EXPECT_EQ(field.ReadOnly(), result);
-    EXPECT_EQ(field.TabStop(), !result);
-    EXPECT_EQ(field.BackColor(), result ? ui::Color::Yellow : ui::Color::Window);
+    ExpectLockedLook(field, result);
   }
   EXPECT_EQ(mq().edtMQTerm(0).Type(), ui::FieldType::Int16);
   EXPECT_EQ(mq().edtHousingRatio().Mask().MaxLength(), 2);

@@ -34,6 +34,15 @@ inline void ExpectOnThePageAndApart(const std::vector<const ui::Control*>& contr
   }
 }
 
+// A computed field's locked look (read-only, out of the tab order, black on
+// yellow), or an entry field's open one.
+inline void ExpectLockedLook(const ui::PictureField& field, bool locked) {
+  EXPECT_EQ(field.ReadOnly(), locked) << field.Name();
+  EXPECT_EQ(field.TabStop(), !locked) << field.Name();
+  EXPECT_EQ(field.BackColor(), locked ? ui::Color::Yellow : ui::Color::Window) << field.Name();
+  EXPECT_EQ(field.FontColor(), locked ? ui::Color::Black : ui::Color::WindowText) << field.Name();
+}
+
 template <class PageClass>
 class PageTest : public ::testing::Test {
  protected:

@@ -401,10 +401,7 @@ TEST_F(RefinancingTest, FieldsHaveTheirLabelsMasksAndLooks) {
     EXPECT_EQ(labelOf(f), s.label);
     EXPECT_EQ(f.Type(), s.type);
     EXPECT_EQ(f.Mask().Text(), s.mask);
-    EXPECT_EQ(f.ReadOnly(), s.computed);
-    EXPECT_EQ(f.TabStop(), !s.computed);
-    EXPECT_EQ(f.BackColor(), s.computed ? ui::Color::Yellow : ui::Color::Window);
-    EXPECT_EQ(f.FontColor(), s.computed ? ui::Color::Black : ui::Color::WindowText);
+    ExpectLockedLook(f, s.computed);
   }
   EXPECT_EQ(rc().btnCloseClosingCosts().Caption(), "OK");
   EXPECT_EQ(rc().btnCloseClosingCosts().Hint(), "Click to close Itemized Closing Costs");

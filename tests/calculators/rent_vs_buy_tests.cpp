@@ -131,10 +131,7 @@ TEST_F(RentVsBuyTest, EveryFieldHasItsLabelMaskTabOrderAndLook) {
     EXPECT_EQ(field.Mask().Text(), e.mask);
     EXPECT_EQ(field.Mask().MaxLength(), e.integer ? 6 : e.mask[0] == '$' ? 13 : 9);
     EXPECT_EQ(field.TabOrder(), order++);
-    EXPECT_EQ(field.ReadOnly(), e.result);
-    EXPECT_EQ(field.TabStop(), !e.result);
-    EXPECT_EQ(field.BackColor(), e.result ? ui::Color::Yellow : ui::Color::Window);
-    EXPECT_EQ(field.FontColor(), e.result ? ui::Color::Black : ui::Color::WindowText);
+    ExpectLockedLook(field, e.result);
     auto& label = form.Get<ui::Label>("lbl" + std::string(e.name).substr(3));
     EXPECT_EQ(label.Caption(), e.caption);
     EXPECT_EQ(label.FocusControl(), &field);
