@@ -108,10 +108,6 @@ void CalculatorsMenu::DisallowPrinting(ui::Component&) {
   main_.Item("MnuFilePrint").SetEnabled(false);
 }
 
-bool CalculatorsMenu::PrintingAllowed() const {
-  return main_.btnPrint().Enabled();
-}
-
 void CalculatorsMenu::nbkMainPageChanged(ui::Component&) {
   // The window system's resources of hidden pages are the renderer's business;
   // the pages keep their values.

@@ -22,7 +22,6 @@ class CalculatorsMenu : public CommandGroup {
   // The print switch: btnPrint and MnuFilePrint together.
   void AllowPrinting(ui::Component& sender);
   void DisallowPrinting(ui::Component& sender);
-  bool PrintingAllowed() const;
   void nbkMainPageChanged(ui::Component& sender);
   // The hover colours of the menu page's buttons.
   void MenuButtonEnter(ui::Component& sender);

@@ -169,9 +169,6 @@ void TfrmMain::AllowPrinting(ui::Component& sender) {
 void TfrmMain::DisallowPrinting(ui::Component& sender) {
   calculatorsMenu_.DisallowPrinting(sender);
 }
-bool TfrmMain::PrintingAllowed() const {
-  return calculatorsMenu_.PrintingAllowed();
-}
 
 ui::MenuItem& TfrmMain::Item(const std::string& name) const {
   ui::MenuItem* item = FindMenuItem(name);

@@ -83,7 +83,6 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   // PageHost; the print switch is the Calculators menu's.
   void AllowPrinting(ui::Component& sender) override;
   void DisallowPrinting(ui::Component& sender) override;
-  bool PrintingAllowed() const;
   void RepaintMainWindow() override;
   ui::Application& App() override { return Form::App(); }
 

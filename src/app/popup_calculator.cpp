@@ -76,10 +76,6 @@ bool PopupCalculator::KeyPress(char32_t ch) {
   return true;
 }
 
-const std::string& PopupCalculator::Display() const {
-  return display_->Caption();
-}
-
 void PopupCalculator::Apply() {
   double value = 0;
   std::from_chars(entry_.data(), entry_.data() + entry_.size(), value);

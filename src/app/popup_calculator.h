@@ -12,7 +12,6 @@ class PopupCalculator : public ui::Form {
   explicit PopupCalculator(ui::Application& app);
   // The keys: digits, ".", "+", "-", "*", "/", "=", "C" and "<" (backspace).
   void Press(char key);
-  const std::string& Display() const;
   // The keyboard's keys for the buttons: digits, the decimal separator, the
   // four operators, "=" and Enter, Backspace, and Escape for "C".
   bool KeyPress(char32_t ch);

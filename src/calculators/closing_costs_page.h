@@ -186,8 +186,6 @@ class ClosingCostsPage : public CalculatorPage {
   // and the panels' OK add the same fields in the same order).
   double ClosingCostsTotal() const;
   double EscrowsTotal() const;
-  // The typed fees in the order of their INI keys.
-  std::vector<ui::PictureField*> FeeFields() const;
   std::string IniPath() const;
 
   ui::PictureField* edtECCIncome_ = nullptr;

@@ -38,11 +38,6 @@ ui::Panel& ClosingCostsPage::AddPanel(const char* name, const char* title) {
   return panel;
 }
 
-std::vector<ui::PictureField*> ClosingCostsPage::FeeFields() const {
-  return {edtAF_, edtCR_,  edtTSF_, edtLPF_, edtTIF_,
-          edtTS_, edtSTT_, edtRF_,  edtOF_,  edtSellerPaid_};
-}
-
 void ClosingCostsPage::BuildFeePanel() {
   pnlClosing_ = &AddPanel("pnlClosing", "Estimated Closing Costs");
   struct Row {

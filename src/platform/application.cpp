@@ -36,17 +36,6 @@ void Application::HandleException(Component* sender, std::exception_ptr error) {
   }
 }
 
-void Application::PushExceptionHandler(ExceptionHandler handler) {
-  saved_.push_back(std::move(onException_));
-  onException_ = std::move(handler);
-}
-
-void Application::PopExceptionHandler() {
-  if (saved_.empty()) return;
-  onException_ = std::move(saved_.back());
-  saved_.pop_back();
-}
-
 void Application::SetHintPause(int milliseconds) {
   hintPause_ = milliseconds;
   if (OnHintPauseChanged) OnHintPauseChanged(milliseconds);

@@ -41,9 +41,6 @@ class Application {
   void HandleException(Component* sender, std::exception_ptr error);
   void SetExceptionHandler(ExceptionHandler handler) { onException_ = std::move(handler); }
   const ExceptionHandler& GetExceptionHandler() const { return onException_; }
-  // A handler put in front for a while; the previous one comes back afterwards.
-  void PushExceptionHandler(ExceptionHandler handler);
-  void PopExceptionHandler();
 
   // Hints: the hint of the control under the pointer.
   const std::string& CurrentHint() const { return hint_; }
@@ -73,7 +70,6 @@ class Application {
   Cursor cursor_ = Cursor::Default;
   bool terminated_ = false;
   ExceptionHandler onException_;
-  std::vector<ExceptionHandler> saved_;
 };
 
 }  // namespace plenivar::ui

@@ -68,12 +68,6 @@ void MenuItem::Remove(MenuItem& item) {
   Changed();
 }
 
-std::size_t MenuItem::IndexOf(const MenuItem& item) const {
-  for (std::size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].get() == &item) return i;
-  return items_.size();
-}
-
 void MenuItem::Click() {
   for (const MenuItem* m = this; m; m = m->parent_)
     if (!m->enabled_ || !m->visible_) return;

@@ -36,7 +36,6 @@ class MenuItem : public Component {
   void Remove(MenuItem& item);
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
   MenuItem* Parent() const { return parent_; }
-  std::size_t IndexOf(const MenuItem& item) const;
 
   // What a user's choice does; disabled or hidden items do nothing.
   void Click();

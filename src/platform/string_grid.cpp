@@ -29,12 +29,6 @@ void StringGrid::Resize(int colCount, int rowCount) {
   rowColors_.resize(rowCount, Color::Default);
 }
 
-void StringGrid::SetColCount(int count) {
-  if (count == colCount_) return;
-  Resize(count, rowCount_);
-  Changed(Property::Layout);
-}
-
 void StringGrid::SetRowCount(int count) {
   if (count == rowCount_) return;
   // Rows past the count keep their storage, so refilling a long grid reuses it.

@@ -23,7 +23,6 @@ class StringGrid : public Control {
   StringGrid(Form& form, Control* parent, std::string name, int colCount, int rowCount);
 
   int ColCount() const { return colCount_; }
-  void SetColCount(int count);
   int RowCount() const { return rowCount_; }
   void SetRowCount(int count);
   int FixedRows() const { return fixedRows_; }

@@ -72,7 +72,7 @@ TEST_F(DocumentsTest, SamplesSurviveASaveAResetAndAnOpen) {
   Click("mnuPopCalcsQC");
   Click("mnuResetAllSamples");
   EXPECT_EQ(main().State().ValueSet, 0) << "the reset of all to samples keeps the value set";
-  EXPECT_TRUE(main().PrintingAllowed()) << "the spread table's build turns printing on";
+  EXPECT_TRUE(Enabled("btnPrint")) << "the spread table's build turns printing on";
   SaveAs(Path("samples.plv"));
   Click("mnuResetAllZero");
   EXPECT_DOUBLE_EQ(main().RentVsBuy().edtRVBGain().AsFloat(), 0);

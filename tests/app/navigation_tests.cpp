@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, StartsOnTheMenuPageWithPrintingOn) {
   EXPECT_EQ(main().nbkMain().ActivePageName(), "Menu");
   EXPECT_EQ(main().lblCalculatorName().Caption(), "Main Menu");
   EXPECT_EQ(main().StatusBar1().SimpleText(), " Welcome to Plenivar by Quellstone Software, LLC!");
-  EXPECT_TRUE(main().PrintingAllowed());
+  EXPECT_TRUE(Enabled("btnPrint"));
   EXPECT_TRUE(Enabled("MnuFilePrint"));
   EXPECT_FALSE(Enabled("btnReset"));
   EXPECT_EQ(app.HelpFile(), "/opt/plenivar/PLVR.hlp");
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, EverySenderReachesItsPage) {
       SCOPED_TRACE(sender);
       EXPECT_EQ(main().nbkMain().ActivePageName(), way.page);
       EXPECT_EQ(main().lblCalculatorName().Caption(), way.title);
-      EXPECT_EQ(main().PrintingAllowed(), way.printing);
+      EXPECT_EQ(Enabled("btnPrint"), way.printing);
       EXPECT_EQ(Enabled("MnuFilePrint"), way.printing);
       EXPECT_EQ(Enabled("btnReset"), way.page != "Menu");
       for (const auto& other : Ways())
@@ -152,10 +152,10 @@ TEST_F(MainWindowTest, QuickCalculatorsEndsWithPrintingOffEvenWhenTheFieldLeftCo
   ASSERT_EQ(main().ActiveControl(), &loan);
   Click("mnuPopCalcsQC");  // a menu takes no focus: the field's exit is still pending
   EXPECT_EQ(main().nbkMain().ActivePageName(), "QC");
-  EXPECT_FALSE(main().PrintingAllowed());
+  EXPECT_FALSE(Enabled("btnPrint"));
   EXPECT_EQ(main().ActiveControl(), &main().nbkMain());
   Click("mnuCalculatorsMain");
-  EXPECT_FALSE(main().PrintingAllowed());
+  EXPECT_FALSE(Enabled("btnPrint"));
   EXPECT_FALSE(Enabled("btnReset"));
 }
 
@@ -213,11 +213,11 @@ TEST_F(MainWindowTest, ThePopupCalculatorIsModalAndComputes) {
   services.onModal = [](ui::Form& form) {
     auto& calculator = dynamic_cast<PopupCalculator&>(form);
     for (char key : std::string("12.5*4=")) calculator.Press(key);
-    EXPECT_EQ(calculator.Display(), "50");
+    EXPECT_EQ(calculator.Get<ui::Label>("lblCalculatorDisplay").Caption(), "50");
     calculator.Press('/');
     calculator.Press('0');
     calculator.Press('=');
-    EXPECT_EQ(calculator.Display(), "Error");
+    EXPECT_EQ(calculator.Get<ui::Label>("lblCalculatorDisplay").Caption(), "Error");
     form.Close();
   };
   Click("btnPopupCalculator");
@@ -229,11 +229,11 @@ TEST_F(MainWindowTest, ThePopupCalculatorTakesTypedCharacters) {
   ui::SetCurrentRegionalSettings(ui::RegionalSettings::Germany());
   PopupCalculator calculator(app);
   for (char32_t ch : std::u32string(U"2,5*4\r")) EXPECT_TRUE(calculator.OnKeyPress(calculator, ch));
-  EXPECT_EQ(calculator.Display(), "10");
+  EXPECT_EQ(calculator.Get<ui::Label>("lblCalculatorDisplay").Caption(), "10");
   for (char32_t ch : std::u32string(U"123\b")) calculator.OnKeyPress(calculator, ch);
-  EXPECT_EQ(calculator.Display(), "12");
+  EXPECT_EQ(calculator.Get<ui::Label>("lblCalculatorDisplay").Caption(), "12");
   calculator.OnKeyPress(calculator, U'\x1b');
-  EXPECT_EQ(calculator.Display(), "0");
+  EXPECT_EQ(calculator.Get<ui::Label>("lblCalculatorDisplay").Caption(), "0");
   EXPECT_FALSE(calculator.OnKeyPress(calculator, U'a')) << "left to the window";
   ui::SetCurrentRegionalSettings(ui::RegionalSettings::UnitedStates());
 }

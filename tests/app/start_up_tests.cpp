@@ -56,7 +56,7 @@ TEST_F(StartUpTest, ARefusedRegistrationIsReportedAndStartUpGoesOn) {
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].kind, ui::MessageKind::Error);
   EXPECT_EQ(main.nbkMain().ActivePageName(), "Menu");
-  EXPECT_TRUE(main.PrintingAllowed());
+  EXPECT_TRUE(main.Find("btnPrint")->Enabled());
   EXPECT_DOUBLE_EQ(main.State().DebtRatio, 36) << "the INI read still ran";
 }
 
@@ -96,7 +96,7 @@ TEST_F(StartUpTest, ABadIniValueIsReportedAndStartUpGoesOn) {
   // The read stopped at the bad key: what follows it keeps the window's zero.
   EXPECT_DOUBLE_EQ(main.State().DebtRatio, 0);
   EXPECT_DOUBLE_EQ(main.State().PmiRateTable[0], 0);
-  EXPECT_TRUE(main.PrintingAllowed());
+  EXPECT_TRUE(main.Find("btnPrint")->Enabled());
   EXPECT_NE(main.State().AmortMortgage, nullptr);
 }
 

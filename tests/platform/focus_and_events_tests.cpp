@@ -294,14 +294,6 @@ TEST_F(KitTest, DispatcherHandsEscapingErrorsToTheHandler) {
   app.Dispatch(push, [&] { push->Click(); });
   app.Dispatch(push, [] { throw std::runtime_error("x"); });
   EXPECT_EQ(caught, (std::vector<std::string>{"math from btnPush", "other"}));
-
-  // A handler put in front sees the errors until it is taken away again.
-  app.PushExceptionHandler([&](Component*, std::exception_ptr) { caught.push_back("front"); });
-  app.Dispatch(push, [] { throw std::runtime_error("y"); });
-  app.PopExceptionHandler();
-  app.Dispatch(push, [] { throw std::runtime_error("z"); });
-  EXPECT_EQ(caught.back(), "other");
-  EXPECT_EQ(caught[caught.size() - 2], "front");
 }
 
 TEST_F(KitTest, AnErrorNoHandlerTakesLeavesATrace) {

@@ -165,7 +165,10 @@ TEST_F(RecentFilesTest, WritesBackAtDestructionWithoutThrowingAndLeavesTheMenuHa
 TEST_F(RecentFilesTest, TheReopenSubmenuSitsAboveTheExitSeparatorWhileTheListHasEntries) {
   RecentFiles& files = Make();
   const auto& items = fileMenu.Items();
-  const std::size_t exit = fileMenu.IndexOf(Item("mnuFileExitSeparator"));
+  const auto exitAt = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+    return item.get() == &Item("mnuFileExitSeparator");
+  });
+  const auto exit = static_cast<std::size_t>(exitAt - items.begin());
   ASSERT_GE(exit, 2u);
   EXPECT_TRUE(items[exit - 2]->IsSeparator());
   EXPECT_EQ(items[exit - 1].get(), &files.ReopenMenu());
