@@ -42,9 +42,10 @@ struct CalculatorRow {
   const char* button;  // on the main-menu page; empty for the main menu
   const char* buttonCaption;
   const char* buttonHint;
-  const char* menuCaption;  // in the three calculator menus
-  const char* calcItem;     // in the Calculators menu
-  const char* popSuffix;    // of mnuPop<suffix> (context menu) and mnuPopCalcs<suffix>
+  const char* menuCaption;      // in the three calculator menus
+  const char* calcItem;         // in the Calculators menu
+  const char* popSuffix;        // of mnuPop<suffix> (context menu) and mnuPopCalcs<suffix>
+  const char* defaultCalcItem;  // in "Set Default &Calculator"; DefaultCalc is the row's index
   PrintOrder printOrder;
   EntrySteps entry;
   const char* focus;  // the control focused on entry; empty where the entry steps choose

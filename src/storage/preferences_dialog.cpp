@@ -1,6 +1,9 @@
 #include "storage/preferences_dialog.h"
 
+#include <cstdint>
+
 #include "calculators/calculator_page.h"
+#include "calculators/calculator_table.h"
 #include "platform/basic_controls.h"
 #include "platform/button.h"
 #include "platform/ini_file.h"
@@ -170,25 +173,27 @@ void ShowPreferencesDialog(PageHost& host, CalculatorState& state,
 }
 
 void AddDefaultCalculatorItems(ui::MenuItem& parent, const ui::Event& onClick) {
-  for (const auto& entry : kDefaultCalculatorItems) {
-    auto& item = parent.Add(entry.name, entry.caption);
-    item.SetChecked(entry.number == 0);
+  for (const CalculatorRow& row : CalculatorTable()) {
+    // The menu's own access key: "Main Men&u" against the calculator menus' "Main Menu".
+    auto& item = parent.Add(row.defaultCalcItem, row.IsMainMenu() ? "Main Men&u" : row.menuCaption);
+    item.SetChecked(row.IsMainMenu());
     item.OnClick = onClick;
   }
 }
 
 void UncheckDefaultCalculators(const ui::Form& form) {
-  for (const auto& entry : kDefaultCalculatorItems)
-    if (ui::MenuItem* item = form.FindMenuItem(entry.name)) item->SetChecked(false);
+  for (const CalculatorRow& row : CalculatorTable())
+    if (ui::MenuItem* item = form.FindMenuItem(row.defaultCalcItem)) item->SetChecked(false);
 }
 
 void SetDefaultCalculator(ui::Component& sender, const ui::Form& form, CalculatorState& state) {
-  for (const auto& entry : kDefaultCalculatorItems) {
-    ui::MenuItem* item = form.FindMenuItem(entry.name);
+  const auto rows = CalculatorTable();
+  for (std::size_t number = 0; number < rows.size(); ++number) {
+    ui::MenuItem* item = form.FindMenuItem(rows[number].defaultCalcItem);
     if (item != &sender) continue;
     UncheckDefaultCalculators(form);
     item->SetChecked(true);
-    state.DefaultCalc = entry.number;
+    state.DefaultCalc = static_cast<std::int32_t>(number);
     return;
   }
 }

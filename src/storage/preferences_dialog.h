@@ -2,7 +2,6 @@
 // The preferences dialog, which edits the preferred values of PLVR.INI, and the
 // default-calculator menu. Nothing in the program shows either, but both work.
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "calculators/calculator_state.h"
@@ -64,28 +63,9 @@ class TfrmPrefs : public ui::Form {
 void ShowPreferencesDialog(PageHost& host, CalculatorState& state,
                            const ui::Rect& mainWindowBounds);
 
-// The eleven items of "Set Default &Calculator", in DefaultCalc order.
-struct DefaultCalculatorItem {
-  const char* name;
-  const char* caption;
-  std::int32_t number;
-};
-inline constexpr std::array<DefaultCalculatorItem, 11> kDefaultCalculatorItems{{
-    {"mnuPrefMM", "Main Men&u", 0},
-    {"mnuPrefQC", "&Quick Calculators", 1},
-    {"mnuPrefMQ", "&Mortgage Qualifier", 2},
-    {"mnuPrefLSC", "Loan &Spread Calculator", 3},
-    {"mnuPrefLA", "Loan &Amortizations", 4},
-    {"mnuPrefECC", "&Estimated Closing Costs", 5},
-    {"mnuPrefRC", "&Refinancing Calculator", 6},
-    {"mnuPrefRVB", "Rent &vs Buy Calculator", 7},
-    {"mnuPrefBP", "&Biweekly Payments", 8},
-    {"mnuPrefPC", "&Prepayment Calculator", 9},
-    {"mnuPrefHSP", "&Home Seller's Proceeds", 10},
-}};
-
-// Adds the eleven check items under `parent` ("Set Default &Calculator"), the
-// first one checked, each running `onClick`.
+// Adds the eleven check items under `parent` ("Set Default &Calculator"), one
+// for each row of the calculator table in DefaultCalc order, the first one
+// checked, each running `onClick`.
 void AddDefaultCalculatorItems(ui::MenuItem& parent, const ui::Event& onClick);
 // Clears the check mark of the eleven items of `form`'s menus.
 void UncheckDefaultCalculators(const ui::Form& form);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "calculators/calculator_table.h"
 #include "calculators/page_host.h"
 #include "finance/errors.h"
 #include "platform/application.h"
@@ -166,8 +167,8 @@ class DefaultCalculatorTest : public ::testing::Test {
   }
   std::vector<std::string> Checked() const {
     std::vector<std::string> names;
-    for (const auto& entry : kDefaultCalculatorItems)
-      if (form_.FindMenuItem(entry.name)->Checked()) names.push_back(entry.name);
+    for (const CalculatorRow& row : CalculatorTable())
+      if (form_.FindMenuItem(row.defaultCalcItem)->Checked()) names.push_back(row.defaultCalcItem);
     return names;
   }
 
@@ -176,6 +177,22 @@ class DefaultCalculatorTest : public ::testing::Test {
   ui::Form form_;
   CalculatorState state_;
 };
+
+TEST_F(DefaultCalculatorTest, ElevenItemsInDefaultCalcOrder) {
+  std::vector<std::string> captions;
+  for (const auto& item : form_.FindMenuItem("mnuPreferencesDefaultCalc")->Items())
+    captions.push_back(item->Caption());
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Main Men&u", "&Quick Calculators", "&Mortgage Qualifier",
+                                      "Loan &Spread Calculator", "Loan &Amortizations",
+                                      "&Estimated Closing Costs", "&Refinancing Calculator",
+                                      "Rent &vs Buy Calculator", "&Biweekly Payments",
+                                      "&Prepayment Calculator", "&Home Seller's Proceeds"}));
+  form_.FindMenuItem("mnuPrefLA")->Click();
+  EXPECT_EQ(state_.DefaultCalc, 4);
+  form_.FindMenuItem("mnuPrefBP")->Click();
+  EXPECT_EQ(state_.DefaultCalc, 8);
+}
 
 TEST_F(DefaultCalculatorTest, EachItemChecksItselfAloneAndSetsItsNumber) {
   EXPECT_EQ(Checked(), (std::vector<std::string>{"mnuPrefMM"}));
