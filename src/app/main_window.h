@@ -20,6 +20,7 @@
 #include "calculators/page_host.h"
 #include "platform/basic_controls.h"
 #include "platform/button.h"
+#include "platform/button_bar_keys.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/notebook.h"
@@ -142,6 +143,7 @@ class TfrmMain : public ui::Form, public PageHost, public DocumentHost {
   bool showMainForm_ = true;
 
   ui::Panel* pnlButtonBar_ = nullptr;
+  std::unique_ptr<ui::ButtonBarKeys> buttonBarKeys_;
   ui::Button* btnPrint_ = nullptr;
   ui::Button* btnReset_ = nullptr;
   ui::Button* btnExit_ = nullptr;

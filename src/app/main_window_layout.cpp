@@ -82,6 +82,10 @@ void TfrmMain::BuildButtonBar() {
   pnlButtonBar_ = &Add<ui::Panel>(this, "pnlButtonBar");
   pnlButtonBar_->SetBounds(0, 0, 611, 33);
   pnlButtonBar_->SetBevel(ui::Bevel::Raised);
+  buttonBarKeys_ = std::make_unique<ui::ButtonBarKeys>(*this, *pnlButtonBar_);
+  OnFocusKey = [this](ui::Form&, int key, bool ctrl, bool shift, bool alt) {
+    return buttonBarKeys_->KeyDown(key, ctrl, shift, alt);
+  };
   AddBarButton("btnOpen", 4, "Open ...", "open",
                Bind(documentCommands_, &DocumentCommands::btnOpenClick));
   AddBarButton("btnSave", 29, "Save ...", "save",

@@ -19,4 +19,9 @@ void Button::Click() {
   if (OnClick) OnClick(*this);
 }
 
+void Button::DropDown() {
+  if (!CanFocus() || !dropDown_) return;
+  if (FormObserver* observer = OwnerForm().Observer()) observer->DropDownMenu(*this);
+}
+
 }  // namespace plenivar::ui

@@ -27,6 +27,8 @@ class Button : public Control {
   // A user's click: moves the focus first when the button takes it (so the
   // field left runs its exit), then runs OnClick. Disabled buttons do nothing.
   void Click();
+  // A menu button pressed from the keyboard: its menu drops down under it.
+  void DropDown();
 
  private:
   ButtonStyle style_;

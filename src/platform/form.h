@@ -15,6 +15,7 @@
 namespace plenivar::ui {
 
 class Application;
+class Button;
 
 class FormObserver {
  public:
@@ -25,6 +26,8 @@ class FormObserver {
   virtual void FormClosed() = 0;
   // The form is being destroyed: its controls go right after this call.
   virtual void FormDestroyed() {}
+  // A menu button pressed from the keyboard asks for its menu under it.
+  virtual void DropDownMenu(Button& button) { (void)button; }
 };
 
 enum class FormBorder { Sizeable, Single, Dialog, None };
@@ -42,6 +45,11 @@ inline constexpr int Left = 5;
 inline constexpr int Right = 6;
 inline constexpr int Up = 7;
 inline constexpr int Down = 8;
+inline constexpr int F6 = 9;
+inline constexpr int Tab = 10;
+inline constexpr int Enter = 11;
+inline constexpr int Space = 12;
+inline constexpr int Escape = 13;
 }  // namespace Key
 
 class Form : public Control {
@@ -129,6 +137,10 @@ class Form : public Control {
   // A typed character anywhere in the window, seen before its controls: Enter
   // comes as '\r', Backspace as '\b', Escape as '\x1b'. True when it was used.
   std::function<bool(Form& sender, char32_t ch)> OnKeyPress;
+  // F6, and every key while the focus rests on a control that takes none when
+  // clicked (a button bar reached by F6), seen before everything else; true
+  // when the key was used.
+  std::function<bool(Form& sender, int key, bool ctrl, bool shift, bool alt)> OnFocusKey;
 
   void SetObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* Observer() const { return observer_; }

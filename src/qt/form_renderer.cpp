@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/application.h"
 #include "qt/accessible_widgets.h"
@@ -297,6 +298,15 @@ void FormRenderer::SyncFocus() {
   if (active) RealizeWidget(*active);
   QWidget* target = active ? FocusWidgetOf(*active) : client_;
   if (!target) target = client_;
+  // A bar button the keyboard reached holds the focus, and says so to a
+  // reader, without becoming a tab stop or taking the focus on a click.
+  if (keyboardReached_ && keyboardReached_ != target)
+    if (ui::Control* left = ControlOf(std::exchange(keyboardReached_, nullptr)))
+      SyncFocusPolicy(*left);
+  if (active && !active->TakesFocus() && target->focusPolicy() == Qt::NoFocus) {
+    target->setFocusPolicy(Qt::TabFocus);
+    keyboardReached_ = target;
+  }
   if (QWidget* old = window_->focusWidget(); old != target) {
     // In a window that is not active (a message box is closing) the old field
     // gets no focus-out, and would keep showing its selection.
@@ -518,6 +528,18 @@ int KitKey(int qtKey) {
       return ui::Key::Up;
     case Qt::Key_Down:
       return ui::Key::Down;
+    case Qt::Key_F6:
+      return ui::Key::F6;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return ui::Key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return ui::Key::Enter;
+    case Qt::Key_Space:
+      return ui::Key::Space;
+    case Qt::Key_Escape:
+      return ui::Key::Escape;
     default:
       return ui::Key::Other;
   }
@@ -533,6 +555,32 @@ QObject* FormRenderer::KeyTarget() const {
     if (controls_.contains(w)) return w;
   }
   return window_.data();
+}
+
+bool FormRenderer::FormFocusKey(const QKeyEvent& key) {
+  const int kitKey = KitKey(key.key());
+  const ui::Control* active = form_.ActiveControl();
+  if (kitKey != ui::Key::F6 && (!active || active->TakesFocus())) return false;
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  bool used = false;
+  RunUserEvent(&form_, [this, kitKey, mods, &used] {
+    used = form_.OnFocusKey(form_, kitKey, mods.testFlag(Qt::ControlModifier),
+                            mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::AltModifier));
+  });
+  return used;
+}
+
+void FormRenderer::DropDownMenu(ui::Button& button) {
+  auto* tool = qobject_cast<QToolButton*>(WidgetOf(button));
+  if (!tool || !tool->menu() || detached_) return;
+  // After the key's own event: the menu runs an event loop of its own.
+  QPointer<QToolButton> target(tool);
+  QMetaObject::invokeMethod(
+      this,
+      [target] {
+        if (target && target->isVisible()) target->showMenu();
+      },
+      Qt::QueuedConnection);
 }
 
 bool FormRenderer::FormKeyDown(const QKeyEvent& key) {

@@ -82,6 +82,7 @@ class FormRenderer : public QObject, public ui::FormObserver {
   void FormClosed() override;
   // The widgets go at once, before the controls they show.
   void FormDestroyed() override;
+  void DropDownMenu(ui::Button& button) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +134,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   // Key presses reach the form's OnKeyPress and OnKeyDown before its controls.
   QObject* KeyTarget() const;
   bool FormKeyDown(const QKeyEvent& key);
+  // F6 and the keys of a button bar the keyboard reached (form's OnFocusKey).
+  bool FormFocusKey(const QKeyEvent& key);
   // The keyboard's own ways through the controls (form_renderer_keys.cpp):
   // accelerators, Ctrl+Tab through a tab row, typed characters for the form,
   // and the keys a control's adapter answers. True when the key was used.
@@ -176,6 +179,8 @@ class FormRenderer : public QObject, public ui::FormObserver {
   bool tabOrderPending_ = false;
   bool focusSyncPending_ = false;
   bool everExposed_ = false;
+  // The widget of a control that takes no focus when clicked, while it holds the focus.
+  QPointer<QWidget> keyboardReached_;
 };
 
 }  // namespace plenivar::qt

@@ -31,6 +31,7 @@ QKeySequence Pressed(const QKeyEvent& key) {
 }  // namespace
 
 bool FormRenderer::KeyPressed(QObject* watched, const QKeyEvent& key) {
+  if (form_.OnFocusKey && FormFocusKey(key)) return true;
   if (form_.OnKeyPress && FormKeyPress(key)) return true;
   if (form_.OnKeyDown && FormKeyDown(key)) return true;
   if (detached_) return false;
