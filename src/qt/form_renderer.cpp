@@ -12,11 +12,13 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/button.h"
 #include "qt/accessible_widgets.h"
 #include "qt/adapters/control_adapter.h"
 #include "qt/control_widgets.h"

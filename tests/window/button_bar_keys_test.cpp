@@ -98,10 +98,12 @@ TEST_F(ButtonBarKeysTest, EnterOnThePopupCalculatorButtonOpensIt) {
   const QString before = FocusName();
   Key(Qt::Key_F6);
   RightTo("btnPopupCalculator");
-  WhileShown("dlgCalculator", [&] { Key(Qt::Key_Return); }, [](QWidget*) {});
+  WhileShown(
+      "dlgCalculator", [&] { Key(Qt::Key_Return); }, [](QWidget*) {});
   QApplication::setActiveWindow(window());
   QTest::qWait(5);
-  EXPECT_EQ(FocusName().toStdString(), "btnPopupCalculator") << "back on the button it was opened from";
+  EXPECT_EQ(FocusName().toStdString(), "btnPopupCalculator")
+      << "back on the button it was opened from";
   Key(Qt::Key_Escape);
   EXPECT_EQ(FocusName(), before);
 }
