@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/application.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
+#include "support/temp_folder.h"
 #include "support/test_signer.h"
 #include "update/web_file_info.h"
 
@@ -30,10 +30,7 @@ const std::string kUpdateBody = "the signed update";
 
 class UpdateExitTest : public ::testing::Test {
  protected:
-  UpdateExitTest()
-      : folder(fs::temp_directory_path() /
-               ("plenivar_update_exit_" + std::to_string(std::random_device()()))),
-        app(services, (folder / "plenivar").string()) {
+  UpdateExitTest() : app(services, (folder / "plenivar").string()) {
     fs::create_directories(folder / "Downloads");
     std::ofstream(folder / "PLVR.INI", std::ios::binary)
         << "[Update]\r\nHomeURL=" << kHome << "\r\nPublicKey=" << signer.PublicKeyLine() << "\r\n";
@@ -57,7 +54,6 @@ class UpdateExitTest : public ::testing::Test {
     program.MainWindow().Activate();
     services.messages.clear();
   }
-  ~UpdateExitTest() override { fs::remove_all(folder); }
   TfrmMain& main() { return program.MainWindow(); }
   std::vector<std::string> Titles() const {
     std::vector<std::string> titles;
@@ -65,7 +61,8 @@ class UpdateExitTest : public ::testing::Test {
     return titles;
   }
 
-  fs::path folder;
+  const TempFolder temp{"plenivar_update_exit"};
+  const fs::path& folder = temp.Path();
   TestSigner signer;
   ScriptedServices services;
   ScriptedWeb web;
@@ -123,9 +120,8 @@ TEST(UpdateSettingsAtStartUpTest, AKeyOrAddressInPLVRINIThatCannotBeUsedIsSaidAn
     ScriptedServices services;
     ScriptedWeb web;
     services.httpFactory = [&web] { return std::make_unique<ScriptedHttpClient>(web); };
-    const fs::path folder =
-        fs::temp_directory_path() / ("plenivar_bad_ini_" + std::to_string(std::random_device()()));
-    fs::create_directories(folder);
+    const TempFolder temp("plenivar_bad_ini");
+    const fs::path& folder = temp.Path();
     std::ofstream(folder / "PLVR.INI", std::ios::binary) << "[Update]\r\n" << lines << "\r\n";
     ui::Application app(services, (folder / "plenivar").string());
     Program program{app};
@@ -139,22 +135,19 @@ TEST(UpdateSettingsAtStartUpTest, AKeyOrAddressInPLVRINIThatCannotBeUsedIsSaidAn
               std::string::npos)
         << text;
     EXPECT_TRUE(web.requested.empty());
-    fs::remove_all(folder);
   }
 }
 
 TEST(UpdateSettingsAtStartUpTest, WithoutPLVRINIThePageAndKeyAreTheBuiltInOnes) {
   ScriptedServices services;
-  const fs::path folder =
-      fs::temp_directory_path() / ("plenivar_no_ini_" + std::to_string(std::random_device()()));
-  fs::create_directories(folder);
+  const TempFolder temp("plenivar_no_ini");
+  const fs::path& folder = temp.Path();
   ui::Application app(services, (folder / "plenivar").string());
   Program program{app};
   program.Start();
   TWebFileInfo& info = program.MainWindow().WebFileInfo();
   EXPECT_EQ(info.HomeURL(), "http://www.quellstone.example/plvr.htm");
   EXPECT_TRUE(info.HasPublicKey()) << "the built-in key decodes";
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "platform/text_file.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::ui {
 namespace {
@@ -24,19 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
 
-class TextFileTest : public testing::Test {
+class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device device;
-    folder_ = fs::temp_directory_path() / ("plenivar_text_" + std::to_string(device()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(folder_, error);
-  }
-
   fs::path Path(const std::string& name) const { return folder_ / name; }
   static void Put(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -79,7 +68,8 @@ class TextFileTest : public testing::Test {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
-  fs::path folder_;
+  const plenivar::testing::TempFolder temp_{"plenivar_text"};
+  const fs::path& folder_ = temp_.Path();
 };
 
 TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionBitsAndOwner) {

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "storage/desktop_registration.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::testing {
 namespace {
@@ -47,13 +47,6 @@ std::string Output(const std::vector<std::string>& words) {
 
 class DesktopRegistrationTest : public ::testing::Test {
  protected:
-  DesktopRegistrationTest() {
-    std::random_device device;
-    data = fs::temp_directory_path() / ("plenivar_xdg_" + std::to_string(device()));
-    fs::create_directories(data);
-  }
-  ~DesktopRegistrationTest() override { fs::remove_all(data); }
-
   // Records the tools asked for, and runs none.
   void Register(const std::string& program) {
     RegisterDesktopFileType(data.string(), program,
@@ -78,7 +71,8 @@ class DesktopRegistrationTest : public ::testing::Test {
     return info.st_ino;
   }
 
-  fs::path data;
+  const TempFolder temp{"plenivar_xdg"};
+  const fs::path& data = temp.Path();
   std::vector<std::pair<std::string, std::string>> runs;
 };
 

@@ -15,13 +15,13 @@
 #include "platform/text_file.h"
 #include "storage/document_commands.h"
 #include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::testing {
 
 // From document_file_tests.cpp.
 ui::Memo& AddDocumentControls(ui::Form& form, const std::string& except);
 std::vector<std::string> SampleDocumentLines();
-std::filesystem::path NewTempFolder();
 
 namespace {
 
@@ -53,10 +53,6 @@ std::string FileBytes(const fs::path& path) {
 class DocumentCommandsTest : public ::testing::Test {
  protected:
   DocumentCommandsTest() { form.SetCaption(kCaption); }
-  ~DocumentCommandsTest() override {
-    std::error_code error;
-    fs::remove_all(folder, error);
-  }
 
   ui::PictureField& LA() { return form.Get<ui::PictureField>("edtLA"); }
   std::string Path(const std::string& name) const { return (folder / name).string(); }
@@ -87,7 +83,8 @@ class DocumentCommandsTest : public ::testing::Test {
   DocumentFile document{form, state, memo, host};
   std::string currentFileName;
   DocumentCommands commands{form, services, document, fileMenu, currentFileName, kCaption};
-  fs::path folder = NewTempFolder();
+  const TempFolder temp{"plenivar_doc"};
+  const fs::path& folder = temp.Path();
 };
 
 TEST_F(DocumentCommandsTest, SaveAsksForANameOnceAndThenWritesToThatFile) {

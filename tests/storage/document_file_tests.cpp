@@ -2,7 +2,6 @@
 // reader accepts and what it refuses (before anything changes), the order of
 // the reader's follow-up work, and the file on disk.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,7 @@
 #include "storage/document_file.h"
 #include "storage/document_lines.h"
 #include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::testing {
 
@@ -83,12 +84,6 @@ std::vector<std::string> SampleDocumentLines() {
   return lines;
 }
 
-fs::path NewTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "plenivar_doc_XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  return pattern;
-}
-
 namespace {
 
 class RecordingDocumentHost : public DocumentHost {
@@ -125,10 +120,6 @@ class DocumentFileTest : public ::testing::Test {
       if (onChoice) onChoice();
     };
   }
-  ~DocumentFileTest() override {
-    std::error_code error;
-    if (!folder.empty()) fs::remove_all(folder, error);
-  }
 
   ui::PictureField& Field(const std::string& name) { return form.Get<ui::PictureField>(name); }
 
@@ -160,8 +151,8 @@ class DocumentFileTest : public ::testing::Test {
   }
 
   fs::path Folder() {
-    if (folder.empty()) folder = NewTempFolder();
-    return folder;
+    if (!temp) temp.emplace("plenivar_doc");
+    return temp->Path();
   }
 
   ScriptedServices services;
@@ -175,7 +166,7 @@ class DocumentFileTest : public ::testing::Test {
   DocumentFile document{form, state, memo, host};
   int choiceClicks = 0;
   std::function<void()> onChoice;
-  fs::path folder;
+  std::optional<TempFolder> temp;
 };
 
 // Positions and types checked against the format itself, not against the table.

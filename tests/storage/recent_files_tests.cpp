@@ -1,7 +1,6 @@
 // The recently-used list: its registry values, its order and limit, its
 // "Reopen" submenu with captions, and its write-back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/form.h"
 #include "storage/recent_files.h"
 #include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::testing {
 namespace {
@@ -89,9 +89,8 @@ TEST_F(RecentFilesTest, KeepsTheMostRecentFirstAndAtMostTen) {
 // Case.plv and case.plv are two documents where the file system tells letter
 // case apart, and one (taking the spelling used last) where it does not.
 TEST_F(RecentFilesTest, LetterCaseCountsWhereTheFileSystemCountsIt) {
-  std::string pattern = (fs::temp_directory_path() / "plenivar_mru_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const TempFolder temp("plenivar_mru");
+  const fs::path& folder = temp.Path();
   const std::string upper = (folder / "Case.plv").string();
   const std::string lower = (folder / "case.plv").string();
   std::ofstream(upper) << "x";
@@ -129,7 +128,6 @@ TEST_F(RecentFilesTest, LetterCaseCountsWhereTheFileSystemCountsIt) {
         c.one ? std::vector<std::string>{c.second} : std::vector<std::string>{c.second, c.first};
     EXPECT_EQ(files.Items(), expected);
   }
-  fs::remove_all(folder);
 }
 
 TEST_F(RecentFilesTest, SaveErasesTheKeyAndWritesTheListFromF0) {
@@ -207,9 +205,8 @@ TEST_F(RecentFilesTest, ChoosingAnEntryGivesItsFullPathAndKeepsTheList) {
 }
 
 TEST_F(RecentFilesTest, ClearAndRemoveObsoleteFromTheMenu) {
-  std::string pattern = (fs::temp_directory_path() / "plenivar_mru_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const TempFolder temp("plenivar_mru");
+  const fs::path& folder = temp.Path();
   const std::string kept = (folder / "kept.plv").string();
   std::ofstream(kept) << "x";
   RecentFiles& files = Make();
@@ -222,7 +219,6 @@ TEST_F(RecentFilesTest, ClearAndRemoveObsoleteFromTheMenu) {
   Item("mnuReopenClear").Click();
   EXPECT_TRUE(files.Items().empty());
   EXPECT_FALSE(files.ReopenMenu().Visible());
-  fs::remove_all(folder);
 }
 
 TEST(ShortenPathTest, DropsFolderNamesAfterTheRootUntilThePathFits) {

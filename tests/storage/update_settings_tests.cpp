@@ -3,11 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "storage/ini_path.h"
 #include "storage/update_settings.h"
+#include "support/temp_folder.h"
 
 namespace plenivar {
 namespace {
@@ -15,9 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(UpdateSettingsTest, EachKeyOrItsBuiltInValue) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("plenivar_update_ini_" + std::to_string(std::random_device()()));
-  fs::create_directories(folder);
+  const testing::TempFolder temp("plenivar_update_ini");
+  const fs::path& folder = temp.Path();
   const std::string path = IniPath(folder.string() + "/");
   const UpdateSettings defaults = DefaultUpdateSettings();
   EXPECT_EQ(defaults.homeURL, "http://www.quellstone.example/plvr.htm");
@@ -52,7 +51,6 @@ TEST(UpdateSettingsTest, EachKeyOrItsBuiltInValue) {
       EXPECT_FALSE(fs::exists(path)) << "reading creates nothing";
     }
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace
