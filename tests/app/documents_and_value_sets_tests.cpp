@@ -15,20 +15,15 @@
 #include "main_window_fixture.h"
 #include "platform/choice_controls.h"
 #include "platform/picture_field.h"
+#include "platform/program_version.h"
 #include "storage/document_lines.h"
+#include "support/temp_folder.h"
 
 namespace plenivar::testing {
 namespace {
 
 class DocumentsTest : public MainWindowTest {
  protected:
-  DocumentsTest() {
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("plenivar-docs-") +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-  }
-  ~DocumentsTest() override { std::filesystem::remove_all(folder); }
   std::string Path(const char* name) const { return (folder / name).string(); }
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,7 +45,8 @@ class DocumentsTest : public MainWindowTest {
     services.openAnswers.push_back(path);
     Click("mnuFileOpen");
   }
-  std::filesystem::path folder;
+  const TempFolder temp{"plenivar-docs"};
+  const std::filesystem::path& folder = temp.Path();
 };
 
 TEST_F(DocumentsTest, ADocumentSavedAfterStartUpHoldsZerosAndJanuary) {
@@ -64,7 +60,7 @@ TEST_F(DocumentsTest, ADocumentSavedAfterStartUpHoldsZerosAndJanuary) {
   ASSERT_EQ(lines.size(), 184u);
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_EQ(lines[i], i == 147 ? "January" : "0") << "line " << i;
-  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06 - zero.plv");
+  EXPECT_EQ(main().Caption(), std::string(kProgramTitle) + " - zero.plv");
   EXPECT_EQ(main().CurrentFileName(), Path("zero.plv"));
 }
 
@@ -196,7 +192,7 @@ TEST_F(DocumentsTest, AnOpenThatFailsAfterApplyingItsValuesMakesTheFileCurrent) 
   Open(Path("damaged.plv"));
   EXPECT_EQ(services.MessageTexts().size(), 1u);
   EXPECT_EQ(main().CurrentFileName(), Path("previous.plv"));
-  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06");
+  EXPECT_EQ(main().Caption(), kProgramTitle);
 
   services.messages.clear();
   Open(Path("late.plv"));
@@ -204,7 +200,7 @@ TEST_F(DocumentsTest, AnOpenThatFailsAfterApplyingItsValuesMakesTheFileCurrent) 
   EXPECT_EQ(services.MessageTexts()[0].rfind("Valid results cannot be calculated", 0), 0u);
   EXPECT_DOUBLE_EQ(main().LoanSpread().edtLoan().AsFloat(), -100000);
   EXPECT_EQ(main().CurrentFileName(), Path("late.plv"));
-  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06 - late.plv");
+  EXPECT_EQ(main().Caption(), std::string(kProgramTitle) + " - late.plv");
 
   Click("mnuFileSave");
   EXPECT_EQ(Read(Path("previous.plv")), previous) << "the previous document is left alone";

@@ -5,6 +5,7 @@
 #include "finance/errors.h"
 #include "main_window_fixture.h"
 #include "platform/error_trace.h"
+#include "platform/program_version.h"
 #include "reports/preview_window.h"
 
 namespace plenivar::testing {
@@ -161,8 +162,8 @@ TEST_F(HandlersTest, AboutAndDisclaimerAreFreshModalWindowsEachTime) {
   Click("mnuPopCalcsDisclaimer");
   EXPECT_EQ(services.modalForms,
             (std::vector<std::string>{"AboutBox", "AboutBox", "frmDisclaim", "frmDisclaim"}));
-  EXPECT_EQ(services.modalCaptions[0], " About Plenivar, 1.0.06");
-  EXPECT_EQ(services.modalCaptions[1], " About Plenivar, 1.0.06");
+  EXPECT_EQ(services.modalCaptions[0], std::string(" About ") + kProgramTitle);
+  EXPECT_EQ(services.modalCaptions[1], std::string(" About ") + kProgramTitle);
   EXPECT_EQ(services.modalCaptions[2], "Disclaimer");
 }
 

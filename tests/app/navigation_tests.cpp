@@ -7,6 +7,7 @@
 #include "calculators/loan_spread_page.h"
 #include "main_window_fixture.h"
 #include "platform/menu.h"
+#include "platform/program_version.h"
 #include "platform/regional_settings.h"
 
 namespace plenivar::testing {
@@ -75,7 +76,7 @@ std::vector<std::string> EntriesOf(const Way& way) {
 }
 
 TEST_F(MainWindowTest, StartsOnTheMenuPageWithPrintingOn) {
-  EXPECT_EQ(main().Caption(), "Plenivar, 1.0.06");
+  EXPECT_EQ(main().Caption(), kProgramTitle);
   EXPECT_EQ(app.Title(), "Plenivar");
   EXPECT_EQ(main().nbkMain().ActivePageName(), "Menu");
   EXPECT_EQ(main().lblCalculatorName().Caption(), "Main Menu");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/program_version.h"
 #include "reports/preview_window.h"
 #include "reports/report_page_source.h"
 #include "reports/report_progress.h"
@@ -100,7 +101,7 @@ TEST_F(PreviewTest, StartsHiddenWithItsControlsInTheirDesignState) {
 TEST_F(PreviewTest, AOnePageReportCannotBePaged) {
   const auto doc = Document(1);
   Open(doc, [&] {
-    EXPECT_EQ(preview.Caption(), "Print Preview - Plenivar, 1.0.06");
+    EXPECT_EQ(preview.Caption(), std::string("Print Preview - ") + kProgramTitle);
     EXPECT_EQ(Indicator(), "Page 1 of 1");
     EXPECT_FALSE(On("bbPrev"));
     EXPECT_FALSE(On("bbNext"));

@@ -6,6 +6,7 @@
 
 #include "platform/basic_controls.h"
 #include "platform/choice_controls.h"
+#include "platform/program_version.h"
 #include "report_fixture.h"
 
 namespace plenivar::testing {
@@ -84,7 +85,7 @@ TEST_F(ReportsTest, EachCalculatorPagePreviewsExactlyItsOwnReport) {
     EXPECT_DOUBLE_EQ(doc.pageWidth, 215.9);
     EXPECT_DOUBLE_EQ(doc.pageHeight, 279.4);
     const auto& first = doc.pages[0];
-    EXPECT_TRUE(Has(first, "Plenivar, 1.0.06"));
+    EXPECT_TRUE(Has(first, kProgramTitle));
     EXPECT_TRUE(Has(first, "www.quellstone.example"));
     EXPECT_TRUE(Has(first, std::string("Printed at ") + kPrintedAt));
     for (const auto& [kind, heading] : bandHeadings) EXPECT_EQ(Has(first, heading), kind == c.kind);

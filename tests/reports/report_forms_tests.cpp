@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/choice_controls.h"
+#include "platform/program_version.h"
 #include "platform/string_grid.h"
 #include "report_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(AmortizationReportTest, A360PaymentScheduleFlowsOverPagesEveryRowOnce) {
       EXPECT_TRUE(Has(page, heading)) << heading;
     EXPECT_TRUE(Has(page, "Page " + std::to_string(p + 1)));
     EXPECT_TRUE(Has(page, "Printed at " + std::string(kPrintedAt)));
-    EXPECT_TRUE(Has(page, "Plenivar, 1.0.06"));
+    EXPECT_TRUE(Has(page, kProgramTitle));
     EXPECT_TRUE(Has(page, "www.quellstone.example"));
     EXPECT_TRUE(Has(page, reports::kDisclaimerLine1));
     EXPECT_TRUE(Has(page, reports::kDisclaimerLine2));

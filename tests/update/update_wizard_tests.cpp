@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/program_version.h"
 #include "support/scripted_services.h"
 #include "support/scripted_web.h"
 #include "support/test_signer.h"
@@ -60,7 +61,7 @@ TEST_F(UpdateWizardTest, OpensWithTheRunningVersionAndNothingKnown) {
   EXPECT_EQ(wizard.Caption(), "Quellstone Software's Update Wizard");
   EXPECT_EQ(wizard.ClientWidth(), 411);
   EXPECT_EQ(wizard.ClientHeight(), 220);
-  EXPECT_EQ(wizard.lblCurrentVersion.Caption(), "1.0.06");
+  EXPECT_EQ(wizard.lblCurrentVersion.Caption(), kProgramVersion);
   EXPECT_EQ(wizard.lblCurrentCompileDate.Caption(), "May 9, 2000");
   EXPECT_EQ(wizard.lblApplicationName.Caption(), " Plenivar");
   EXPECT_EQ(wizard.lblUpdateStatus.Caption(), "Update Status:  Unknown");

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/program_version.h"
 #include "qt/report_painter.h"
 #include "reports/report_forms.h"
 #include "support/paint_counter.h"
@@ -205,7 +206,7 @@ TEST_F(PagesTest, TheAmortizationReportPrintsToAPdf) {
   ASSERT_TRUE(reader.waitForFinished(30000));
   const QString text = QString::fromUtf8(reader.readAllStandardOutput());
   EXPECT_EQ(text.count(QLatin1Char('\f')), pages);
-  for (const char* expected : {"Plenivar, 1.0.06", "$786.70", "$99,942.47", "$0.97"})
+  for (const char* expected : {kProgramTitle, "$786.70", "$99,942.47", "$0.97"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
@@ -235,7 +236,7 @@ TEST_F(PagesTest, PrintShowsThePreviewWindow) {
     form.Close();
   };
   ClickWidget("btnPrint");
-  EXPECT_EQ(title, QStringLiteral("Print Preview - Plenivar, 1.0.06"));
+  EXPECT_EQ(title, QStringLiteral("Print Preview - ") + QString::fromUtf8(kProgramTitle));
   EXPECT_TRUE(indicator.startsWith(QStringLiteral("Page 1 of "))) << indicator.toStdString();
   EXPECT_TRUE(painted);
 }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "platform/program_version.h"
 #include "qt/control_widgets.h"
 #include "window_fixture.h"
 
@@ -22,7 +23,7 @@ QAction* Action(QWidget* window, const char* name) {
 }
 
 TEST_F(WindowTest, AMenuPageButtonShowsItsCalculator) {
-  EXPECT_EQ(window()->windowTitle(), QStringLiteral("Plenivar, 1.0.06"));
+  EXPECT_EQ(window()->windowTitle(), QString::fromUtf8(kProgramTitle));
   EXPECT_TRUE(Widget("btnPrint")->isEnabled()) << "start-up leaves printing on";
   EXPECT_FALSE(Widget("btnReset")->isEnabled());
 
