@@ -1,7 +1,8 @@
 // Start-up as the user waits for it: from exec to the main window's first
-// frame, and the peak resident memory by then, of the program and of a bare
-// Qt Widgets window of the same size (plain, or with one line of text),
-// started in turn (bench/first_frame.cpp).
+// frame, and the peak resident memory by then, of the program
+// (bench/first_frame.cpp) and of an anchor started in turn
+// (bench/bare_frame.cpp): a window with the Main Menu page's widgets, or a
+// bare window of the same size, plain or with one line of text.
 // The children run on the platform QT_QPA_PLATFORM names (offscreen unless
 // set) with settings, data and runtime folders of their own.
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ struct Start {
 };
 
 // Runs the probe and waits for its report.
-Start StartProbe(const char* mode) {
+Start StartProbe(const char* binary, const char* mode) {
   int channel[2];
   if (pipe(channel) != 0) throw std::runtime_error("no pipe");
   const auto begin = std::chrono::steady_clock::now();
@@ -35,7 +36,7 @@ Start StartProbe(const char* mode) {
     dup2(channel[1], STDOUT_FILENO);
     close(channel[0]);
     close(channel[1]);
-    execl(PLENIVAR_FIRST_FRAME, PLENIVAR_FIRST_FRAME, mode, static_cast<char*>(nullptr));
+    execl(binary, binary, mode, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(channel[1]);
@@ -86,17 +87,20 @@ void UsePrivateFolders() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 
-// Arg: the anchor, 0 for the bare window, 1 for the bare window with a line of text.
-void BM_StartupToFirstFrame(benchmark::State& state) {
+// Arg: the anchor, 0 for the Main Menu page's widgets, 1 for the bare window,
+// 2 for the bare window with a line of text.
+void BM_StartUp(benchmark::State& state) {
   UsePrivateFolders();
-  const char* anchorMode = state.range(0) == 0 ? "bare" : "text";
+  constexpr const char* kAnchors[] = {"menu", "bare", "text"};
+  const char* anchorMode = kAnchors[state.range(0)];
   bench::Paired paired(state);
   std::vector<double> peak;
   std::vector<double> anchorPeak;
   for (auto _ : state) {
     Start ours;
     Start bare;
-    paired.Time([&] { ours = StartProbe("program"); }, [&] { bare = StartProbe(anchorMode); });
+    paired.Time([&] { ours = StartProbe(PLENIVAR_FIRST_FRAME, "program"); },
+                [&] { bare = StartProbe(PLENIVAR_BARE_FRAME, anchorMode); });
     peak.push_back(ours.peakKiB);
     anchorPeak.push_back(bare.peakKiB);
   }
@@ -107,9 +111,10 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   state.counters["anchor_MB"] = anchor;
   state.counters["memory_ratio"] = ours / anchor;
 }
-BENCHMARK(BM_StartupToFirstFrame)
+BENCHMARK(BM_StartUp)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);

@@ -2,8 +2,9 @@
 // anchor timed in the same iteration: the main window's creation; a Tab out
 // of a Loan Spread field to the rebuilt and repainted table, against one paint
 // of a bare QTableView of the same 96 cells; Calculate on Loan Amortizations
-// to the schedule shown, against a bare QTableView over a model filled with
-// the same schedule.
+// to the schedule shown, against a bare QTableView over a model that formats
+// each amount it shows when the view asks for it (and, beside it, one that
+// turns every amount into its text up front).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -142,7 +143,37 @@ void BM_LoanSpreadTabToRepaintedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoanSpreadTabToRepaintedTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The anchor's model: the schedule's texts in one flat list, swapped in by a reset.
+// The anchor's model: each amount of the schedule written when the view asks for it.
+class LazyScheduleModel : public QAbstractTableModel {
+ public:
+  static constexpr int kColumns = 7;
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() || !mortgage_ ? 0 : static_cast<int>(mortgage_->Payments.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    const TPayment& p = mortgage_->Payments[static_cast<std::size_t>(index.row())];
+    const double amounts[] = {
+        0,        p.Principal, p.Interest, p.PrincipalToDate, p.InterestToDate, p.ExtraPrincipal,
+        p.Balance};
+    if (index.column() == 0) return QString::number(p.Number);
+    return QString::fromStdString(
+        bench::PlainCurrency(amounts[index.column()], ui::CurrentRegionalSettings()));
+  }
+  void Show(const TMortgage& mortgage) {
+    beginResetModel();
+    mortgage_ = &mortgage;
+    endResetModel();
+  }
+
+ private:
+  const TMortgage* mortgage_ = nullptr;
+};
+
+// The older anchor's model: the schedule's texts in one flat list, swapped in by a reset.
 class ScheduleModel : public QAbstractTableModel {
  public:
   static constexpr int kColumns = 7;
@@ -176,7 +207,7 @@ class ScheduleModel : public QAbstractTableModel {
   std::vector<QString> cells_;
 };
 
-void BM_AmortizationCalculateToShownGrid(benchmark::State& state) {
+void BM_CalculateToShown(benchmark::State& state) {
   const auto payments = static_cast<std::int32_t>(state.range(0));
   const double rate = payments > 1000 ? 0.5 : 8.75;
   ShownProgram shown;
@@ -188,11 +219,16 @@ void BM_AmortizationCalculateToShownGrid(benchmark::State& state) {
   page.edtNumPmts().SetAsInteger(payments);
   page.edtIRate().SetAsFloat(rate);
 
+  LazyScheduleModel lazy;
+  TMortgage lazyMortgage;
+  QTableView bare;
+  ShowBare(bare, lazy, *grid);
   ScheduleModel schedule;
   TMortgage mortgage;
-  QTableView bare;
-  ShowBare(bare, schedule, *grid);
+  QTableView allTexts;
+  ShowBare(allTexts, schedule, *grid);
   shown.Activate();
+  std::vector<double> allTextsTimes;
 
   PaintCounter paints(grid->viewport());
   std::vector<double> paintCounts;  // of the grid in each timed change
@@ -210,17 +246,25 @@ void BM_AmortizationCalculateToShownGrid(benchmark::State& state) {
           Settle();
         },
         [&] {
-          mortgage.Initialize(payments, amount, rate / 100, 12);
-          schedule.Fill(mortgage);
+          lazyMortgage.Initialize(payments, amount, rate / 100, 12);
+          lazy.Show(lazyMortgage);
           Settle();
         });
     paintCounts.push_back(paints.paints);
+    allTextsTimes.push_back(bench::Paired::Seconds([&] {
+      mortgage.Initialize(payments, amount, rate / 100, 12);
+      schedule.Fill(mortgage);
+      Settle();
+    }));
   }
   if (grid->model()->rowCount() != payments + 1) state.SkipWithError("rows missing from the view");
   paired.Report(1e-3, "ms");
   state.counters["paints"] = bench::Median(paintCounts);
+  state.counters["anchor_all_texts_ms"] = bench::Median(allTextsTimes) / 1e-3;
+  state.counters["ratio_all_texts"] =
+      state.counters["ours_ms"] / state.counters["anchor_all_texts_ms"];
 }
-BENCHMARK(BM_AmortizationCalculateToShownGrid)
+BENCHMARK(BM_CalculateToShown)
     ->Arg(360)
     ->Arg(32767)
     ->UseManualTime()
