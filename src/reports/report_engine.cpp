@@ -141,9 +141,23 @@ double Report::LeftMargin() const {
   return std::max(0.0, (pageWidth - kBandWidthMm) / 2);
 }
 
+std::size_t Report::ItemCount() const {
+  std::size_t count = 0;
+  for (const Band& band : bands_) count += band.Items().size();
+  return count;
+}
+
 BandItem& Report::Item(const std::string& name) {
-  for (auto& band : bands_)
-    if (BandItem* item = band.Find(name)) return *item;
+  // Items are only ever added, and keep their address: the index holds
+  // until the count changes.
+  if (const std::size_t count = ItemCount(); count != indexedItems_) {
+    items_.clear();
+    for (Band& band : bands_)
+      for (const BandItem& item : band.Items())
+        if (!item.name.empty()) items_.emplace(item.name, const_cast<BandItem*>(&item));
+    indexedItems_ = count;
+  }
+  if (auto found = items_.find(name); found != items_.end()) return *found->second;
   throw std::out_of_range("no report item named " + name);
 }
 
@@ -159,7 +173,9 @@ class PageWriter {
   double Y() const { return y_; }
 
   void StartPage() {
-    doc_.pages.emplace_back();
+    // A page holds about as many items as the one before it.
+    const std::size_t expected = doc_.pages.empty() ? 0 : doc_.pages.back().items.size();
+    doc_.pages.emplace_back().items.reserve(expected);
     ++pageNumber_;
     y_ = report_.margin;
     progress_.Page(pageNumber_);
@@ -212,6 +228,12 @@ class PageWriter {
   }
   double Bottom() { return report_.pageHeight - report_.margin - FooterHeight(); }
 
+  static FontRef SharedFont(const BandItem& item) {
+    auto& shared = const_cast<BandItem&>(item).printedFont;
+    if (!(*shared == item.font)) shared = item.font;
+    return shared;
+  }
+
   void Emit(const Band& band, double top) {
     auto& items = doc_.pages.back().items;
     const double left = report_.LeftMargin();
@@ -225,11 +247,11 @@ class PageWriter {
           items.push_back(RectItem{box, item.penWidth, item.filled});
           break;
         case ItemKind::DateTime:
-          items.push_back(TextItem{item.caption + dateTime_, item.font, item.align, box, false});
+          items.push_back(TextItem{item.caption + dateTime_, SharedFont(item), box, item.align});
           break;
         case ItemKind::PageNumber:
-          items.push_back(TextItem{item.caption + std::to_string(pageNumber_), item.font,
-                                   item.align, box, false});
+          items.push_back(TextItem{item.caption + std::to_string(pageNumber_), SharedFont(item),
+                                   box, item.align});
           break;
         case ItemKind::Label: {
           // A memo: one text per line, each a line's height below the last.
@@ -242,8 +264,8 @@ class PageWriter {
               lineBox.y += line * lineHeight;
               lineBox.height = lineHeight;
             }
-            items.push_back(TextItem{item.caption.substr(start, end - start), item.font, item.align,
-                                     lineBox, item.wordWrap});
+            items.push_back(TextItem{item.caption.substr(start, end - start), SharedFont(item),
+                                     lineBox, item.align, item.wordWrap});
             if (end == std::string::npos) break;
             start = end + 1;
           }
@@ -297,6 +319,7 @@ ReportDocument Report::Layout() {
   for (auto& band : bands_)
     if ((title = band.Find("lblTitle"))) break;
   doc.title = title ? title->caption : reportTitle;
+  for (ReportPage& page : doc.pages) page.items.shrink_to_fit();
   printer_.pageCount = doc.PageCount();
   return doc;
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/page_source.h"
@@ -39,6 +40,8 @@ struct BandItem {
   bool wordWrap = false;
   double penWidth = 0.25;
   bool filled = false;
+  // The shared form of `font` as last printed.
+  FontRef printedFont;
 };
 
 class Band {
@@ -157,9 +160,14 @@ class Report {
   void Preview();
 
  private:
+  std::size_t ItemCount() const;
+
   ReportPrinter& printer_;
   std::string name_;
   std::deque<Band> bands_;
+  // Every named item, the first of each name, found once for all rows.
+  std::unordered_map<std::string, BandItem*> items_;
+  std::size_t indexedItems_ = 0;
 };
 
 }  // namespace plenivar::reports

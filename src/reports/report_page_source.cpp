@@ -40,8 +40,8 @@ void ReportPageSource::PaintPage(int index, ui::PagePainter& painter) const {
         [&painter](const auto& it) {
           using T = std::decay_t<decltype(it)>;
           if constexpr (std::is_same_v<T, TextItem>) {
-            painter.Text(it.text, it.box.x, it.box.y, it.box.width, it.box.height, it.font.family,
-                         it.font.points, it.font.bold, it.font.italic, it.font.underline,
+            painter.Text(it.text, it.box.x, it.box.y, it.box.width, it.box.height, it.font->family,
+                         it.font->points, it.font->bold, it.font->italic, it.font->underline,
                          AlignCode(it.align), it.wordWrap);
           } else if constexpr (std::is_same_v<T, LineItem>) {
             painter.Line(it.x1, it.y1, it.x2, it.y2, it.penWidth);

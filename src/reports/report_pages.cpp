@@ -1,6 +1,7 @@
 #include "reports/report_pages.h"
 
 #include <charconv>
+#include <deque>
 
 namespace plenivar::reports {
 namespace {
@@ -31,15 +32,23 @@ std::string BoxText(const Box& box) {
 
 }  // namespace
 
+const Font& FontRef::Shared(const Font& font) {
+  // A report uses a handful of fonts: a short list, searched from the newest.
+  static std::deque<Font> fonts;
+  for (auto it = fonts.rbegin(); it != fonts.rend(); ++it)
+    if (*it == font) return *it;
+  return fonts.emplace_back(font);
+}
+
 std::string PageText(const ReportPage& page) {
   std::string out;
   for (const auto& item : page.items) {
     if (const auto* text = std::get_if<TextItem>(&item)) {
-      out += "text " + BoxText(text->box) + " " + AlignName(text->align) + " " + text->font.family +
-             " " + Mm(text->font.points);
-      if (text->font.bold) out += " bold";
-      if (text->font.italic) out += " italic";
-      if (text->font.underline) out += " underline";
+      out += "text " + BoxText(text->box) + " " + AlignName(text->align) + " " +
+             text->font->family + " " + Mm(text->font->points);
+      if (text->font->bold) out += " bold";
+      if (text->font->italic) out += " italic";
+      if (text->font->underline) out += " underline";
       if (text->wordWrap) out += " wrap";
       out += " \"" + text->text + "\"\n";
     } else if (const auto* line = std::get_if<LineItem>(&item)) {

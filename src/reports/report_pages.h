@@ -2,13 +2,14 @@
 // What a laid-out report is, independent of any toolkit: a document of pages,
 // each a list of drawing items placed in millimetres from the page's top left.
 // The Qt layer draws these on screen, printer and PDF.
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace plenivar::reports {
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign : std::uint8_t { Left, Center, Right };
 
 struct Box {
   double x = 0;
@@ -35,11 +36,31 @@ inline double PixelsToMm(double pixels) {
   return pixels * 25.4 / 96.0;
 }
 
+// One of the fonts in use, shared by every item printed in it: each distinct
+// font is kept once for the program's life, so a reference stays valid in
+// every copy of a document.
+class FontRef {
+ public:
+  FontRef() : font_(&Shared(Font{})) {}
+  FontRef(const Font& font) : font_(&Shared(font)) {}  // NOLINT: a font is its reference
+  FontRef& operator=(const Font& font) {
+    font_ = &Shared(font);
+    return *this;
+  }
+  const Font& operator*() const { return *font_; }
+  const Font* operator->() const { return font_; }
+  bool operator==(const FontRef& other) const { return font_ == other.font_; }
+
+ private:
+  static const Font& Shared(const Font& font);
+  const Font* font_;
+};
+
 struct TextItem {
   std::string text;
-  Font font;
-  TextAlign align = TextAlign::Left;
+  FontRef font;
   Box box;
+  TextAlign align = TextAlign::Left;
   bool wordWrap = false;
 };
 

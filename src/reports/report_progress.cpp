@@ -32,6 +32,7 @@ void ReportProgress::Begin(ReportPhase phase, const std::string& caption, const 
   phase_ = phase;
   title_ = title;
   pageCount_ = pageCount;
+  page_ = shownPage_ = 1;
   form_.SetCaption(caption);
   form_.lblProgress.SetCaption(ProgressMessage(phase, title, 1));
   form_.pbProgress.SetPosition(0);
@@ -39,17 +40,27 @@ void ReportProgress::Begin(ReportPhase phase, const std::string& caption, const 
   form_.App().GetServices().Show(form_);
   showing_ = true;
   form_.App().GetServices().UpdateWindows();
+  refreshed_ = now();
 }
 
 void ReportProgress::Page(int page) {
   if (!showing_) return;
-  form_.lblProgress.SetCaption(ProgressMessage(phase_, title_, page));
-  if (pageCount_ > 0) form_.pbProgress.SetPosition(page * 100 / pageCount_);
+  page_ = page;
+  if (now() - refreshed_ >= kRefreshInterval) Refresh();
+}
+
+void ReportProgress::Refresh() {
+  shownPage_ = page_;
+  form_.lblProgress.SetCaption(ProgressMessage(phase_, title_, page_));
+  if (pageCount_ > 0) form_.pbProgress.SetPosition(page_ * 100 / pageCount_);
   form_.App().GetServices().UpdateWindows();
+  refreshed_ = now();
 }
 
 void ReportProgress::End() {
   if (!showing_) return;
+  // The phase's last page is shown before the window goes.
+  if (page_ != shownPage_) Refresh();
   showing_ = false;
   if (!form_.IsClosed()) form_.Close();
 }

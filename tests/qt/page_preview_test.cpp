@@ -27,8 +27,7 @@ reports::ReportDocument ThreePages() {
     reports::ReportPage page;
     reports::TextItem text;
     text.text = "PAGE " + std::to_string(i + 1) + " WWWWWWWWWW";
-    text.font.points = 24;
-    text.font.bold = true;
+    text.font = reports::Font{"Arial", 24, true};
     text.box = {20, 20, 150, 15};
     page.items.push_back(text);
     page.items.push_back(reports::RectItem{{20, 50, 100, 40}, 0.5, true});

@@ -2,6 +2,7 @@
 // zoom buttons, scrolling, the reset on closing, and printing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <string>
@@ -291,6 +292,34 @@ TEST_F(PreviewTest, AFailedPrintKeepsTheWindowOpenAndReportsTheError) {
   });
   EXPECT_EQ(services.printed.size(), 1u);
   EXPECT_EQ(services.shownForms, std::vector<std::string>{"frmReportProgress"});
+}
+
+TEST_F(PreviewTest, TheProgressWindowIsRefreshedEverySixtyMillisecondsAndAtTheEnd) {
+  reports::ReportProgress progress(app);
+  auto clock = reports::ReportProgress::Clock::time_point();
+  progress.now = [&] { return clock; };
+  using std::chrono::milliseconds;
+  progress.Begin(reports::ReportPhase::Printing, "Printing", "of Schedule", 600);
+  const int atBegin = services.windowUpdates;
+  auto caption = [&] { return progress.Window().lblProgress.Caption(); };
+  // Pages a millisecond apart: one refresh in every sixty.
+  for (int page = 1; page <= 130; ++page) {
+    clock += milliseconds(1);
+    progress.Page(page);
+  }
+  EXPECT_EQ(services.windowUpdates - atBegin, 2);
+  EXPECT_EQ(caption(), "Printing page 120 of Schedule");
+  EXPECT_EQ(progress.Window().pbProgress.Position(), 20);
+  // A slow page is shown at once.
+  clock += milliseconds(60);
+  progress.Page(131);
+  EXPECT_EQ(caption(), "Printing page 131 of Schedule");
+  // The last page is shown before the window closes.
+  progress.Page(132);
+  progress.End();
+  EXPECT_EQ(services.windowUpdates - atBegin, 4);
+  EXPECT_EQ(caption(), "Printing page 132 of Schedule");
+  EXPECT_TRUE(progress.Window().IsClosed());
 }
 
 // Records what a page source draws.

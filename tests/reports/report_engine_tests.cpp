@@ -104,6 +104,43 @@ TEST_F(EngineTest, NoRowsStillGivesOnePageAndBeforePrintRunsFirst) {
   EXPECT_EQ(events, (std::vector<std::string>{"report", "header", "need"}));
 }
 
+TEST_F(EngineTest, ItemsShareTheirFontAndAFontChangedBetweenRowsPrintsFromThatRowOn) {
+  report.OnNeedData = [this](Report& r, bool& more) {
+    more = next <= 30;
+    if (!more) return;
+    BandItem& row = r.Item("lblRow");
+    row.caption = "row " + std::to_string(next);
+    row.font.bold = next++ > 25;
+  };
+  const ReportDocument doc = report.Layout();
+  ASSERT_EQ(doc.PageCount(), 2);
+  auto rowFont = [&](int page, const std::string& text) {
+    for (const auto& item : doc.pages[page].items)
+      if (const auto* t = std::get_if<TextItem>(&item); t && t->text == text) return t->font;
+    ADD_FAILURE() << text;
+    return FontRef();
+  };
+  EXPECT_TRUE(rowFont(0, "row 1") == rowFont(0, "row 2"));
+  EXPECT_FALSE(rowFont(1, "row 25")->bold);
+  EXPECT_TRUE(rowFont(1, "row 26")->bold);
+  EXPECT_TRUE(rowFont(1, "row 26") == rowFont(1, "row 30"));
+  // A copy of the document reads the same fonts after the report is gone.
+  const ReportDocument copy = doc;
+  EXPECT_EQ(PageText(copy.pages[1]), PageText(doc.pages[1]));
+  EXPECT_NE(PageText(copy.pages[1]).find(" bold \"row 26\""), std::string::npos);
+}
+
+TEST_F(EngineTest, ItemsAreFoundByNameInEveryBandAndAnItemAddedLaterToo) {
+  EXPECT_EQ(report.Text("lblTitle"), "The Title");
+  EXPECT_EQ(&report.Item("date"), &report.GetBand("footer").Items().front());
+  EXPECT_THROW(report.Item("lblLater"), std::out_of_range);
+  report.GetBand("detail").AddLabel("lblLater", "later", {0, 5, 100, 5});
+  EXPECT_EQ(report.Text("lblLater"), "later");
+  // The first of two items of one name is the one found.
+  report.GetBand("detail").AddLabel("lblTitle", "second", {0, 0, 10, 5});
+  EXPECT_EQ(report.Text("lblTitle"), "The Title");
+}
+
 // What the progress window is told, one line per call.
 class RecordedProgress : public ReportProgressDisplay {
  public:

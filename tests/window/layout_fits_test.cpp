@@ -82,11 +82,11 @@ QStringList ClippedTexts(QWidget* window) {
 // A report text measured as the printer draws it: points scaled to the page.
 QString ReportOverflow(const reports::TextItem& item) {
   constexpr double kDotsPerMm = 300 / 25.4;
-  QFont font(item.font.family == "Arial" ? QStringLiteral("Liberation Sans")
-                                         : QString::fromStdString(item.font.family));
-  font.setBold(item.font.bold);
-  font.setItalic(item.font.italic);
-  font.setPixelSize(std::max(1, static_cast<int>(item.font.points * 25.4 / 72.0 * kDotsPerMm)));
+  QFont font(item.font->family == "Arial" ? QStringLiteral("Liberation Sans")
+                                          : QString::fromStdString(item.font->family));
+  font.setBold(item.font->bold);
+  font.setItalic(item.font->italic);
+  font.setPixelSize(std::max(1, static_cast<int>(item.font->points * 25.4 / 72.0 * kDotsPerMm)));
   const QRectF box(0, 0, item.box.width * kDotsPerMm, item.box.height * kDotsPerMm);
   const int flags = item.wordWrap ? Qt::TextWordWrap : 0;
   const QString text = QString::fromStdString(item.text);
