@@ -30,7 +30,8 @@ class BarePageDrawer {
         const QString qtext = QString::fromStdString(text->text);
         double x = text->box.x * dotsPerMm_;
         if (text->align != reports::TextAlign::Left) {
-          const double space = text->box.width * dotsPerMm_ - entry.metrics.horizontalAdvance(qtext);
+          const double space =
+              text->box.width * dotsPerMm_ - entry.metrics.horizontalAdvance(qtext);
           x += text->align == reports::TextAlign::Right ? space : space / 2;
         }
         painter.drawText(QPointF(x, text->box.y * dotsPerMm_ + entry.metrics.ascent()), qtext);
@@ -50,7 +51,8 @@ class BarePageDrawer {
     QFontMetricsF metrics;
   };
   const Entry& Of(const reports::Font& font) {
-    const auto key = std::make_tuple(font.family, font.points, font.bold, font.italic, font.underline);
+    const auto key =
+        std::make_tuple(font.family, font.points, font.bold, font.italic, font.underline);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     QFont qfont(font.family == "Arial" ? QStringLiteral("Liberation Sans")

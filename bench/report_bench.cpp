@@ -7,8 +7,8 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QPdfWriter>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
