@@ -82,8 +82,8 @@ struct AmortizationReport {
       : app(services, "/opt/plenivar/plenivar"), program(app) {
     program.Start();
     TfrmMain& main = program.MainWindow();
-    main.mnuResetAllSamplesClick(main);
-    main.gotoChosenCalculator(*main.Find("btnAmort"));
+    main.resetMenu().mnuResetAllSamplesClick(main);
+    main.calculatorsMenu().gotoChosenCalculator(*main.Find("btnAmort"));
     AmortizationPage& page = main.Amortization();
     page.edtNumPmts().SetAsInteger(payments);
     page.edtIRate().SetAsFloat(payments > 1000 ? 0.5 : 8.75);
