@@ -73,7 +73,7 @@ void CalculatorsMenu::EnterCalculator(const CalculatorRow& row, ui::Component& s
     case EntrySteps::BuildLoanSpread: {
       LoanSpreadPage& page = main_.LoanSpread();
       page.ChooseLoanSpreadCalculator(sender);
-      FocusByName(page.rgCalculate().ItemIndex() == 1 ? "edtPayment" : "edtLoan");
+      main_.SetFocus(page.rgCalculate().ItemIndex() == 1 ? page.edtPayment() : page.edtLoan());
       break;
     }
     case EntrySteps::CalculateAmortization:
