@@ -8,6 +8,10 @@
 // widgets with their signals blocked and under a "syncing" guard, so they never
 // come back as user events; every user event runs in the kit's dispatcher, so
 // no exception crosses Qt's event loop.
+//
+// What differs between kinds of control (the widget made, how a property
+// shows on it, the input it answers) is the kind's adapter's
+// (qt/adapters/control_adapter.h); the renderer does what they share.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
