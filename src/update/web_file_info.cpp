@@ -177,29 +177,9 @@ void TWebFileInfo::ApplyProxy() {
 }
 
 bool TWebFileInfo::FetchPage(const std::string& address) {
-  ApplyProxy();
-  reply_.clear();
   lastError_.clear();
-  requestError_ = 0;
-  replyTooLarge_ = false;
-  replyLimit_ = kMaxReplyBytes;
-  replyTooLargeText_ = kTooLargeText;
-  timedOut_ = false;
-  httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
-    app_.Dispatch(this, [&] { ReplyData(data, size); });
-  };
   if (!waitForm_) waitForm_ = CreateWaitForm("Checking For Update...");
-
-  requestRunning_ = true;
-  try {
-    httpCli_->GetAsync(address);
-  } catch (const ui::HttpException& e) {
-    requestRunning_ = false;
-    const std::string message = e.what();
-    app_.HandleException(this, std::current_exception());
-    if (lastError_.empty()) lastError_ = message;
-    return false;
-  }
+  if (!StartTextRequest(address, kMaxReplyBytes, kTooLargeText, true)) return false;
   WaitForRequest();
 
   // A request that ended by an error code has no status of the server's.
@@ -224,6 +204,35 @@ bool TWebFileInfo::FetchPage(const std::string& address) {
   downloadFileName_ =
       (slash == std::string::npos ? downloadURL_ : downloadURL_.substr(slash + 1)).substr(0, 1000);
   return true;
+}
+
+bool TWebFileInfo::StartRequest(const std::string& url, DataHandler onData, bool toHook) {
+  requestError_ = 0;
+  replyTooLarge_ = false;
+  timedOut_ = false;
+  ApplyProxy();
+  httpCli_->OnDataReceived = [this, onData](const char* data, std::size_t size) {
+    app_.Dispatch(this, [&] { (this->*onData)(data, size); });
+  };
+  requestRunning_ = true;
+  try {
+    httpCli_->GetAsync(url);
+  } catch (const ui::HttpException& e) {
+    requestRunning_ = false;
+    const std::string message = e.what();
+    if (toHook) app_.HandleException(this, std::current_exception());
+    if (lastError_.empty()) lastError_ = message;
+    return false;
+  }
+  return true;
+}
+
+bool TWebFileInfo::StartTextRequest(const std::string& url, std::size_t maxBytes,
+                                    const char* tooLargeText, bool toHook) {
+  reply_.clear();
+  replyLimit_ = maxBytes;
+  replyTooLargeText_ = tooLargeText;
+  return StartRequest(url, &TWebFileInfo::ReplyData, toHook);
 }
 
 void TWebFileInfo::ShowWhileRequestRuns(ui::Form& form, const char* timerName, bool& showing,

@@ -209,6 +209,15 @@ class TWebFileInfo : public ui::Component {
 
  private:
   bool FetchPage(const std::string& address);
+  using DataHandler = void (TWebFileInfo::*)(const char* data, std::size_t size);
+  // The start of every request: its state reset, the client's data going to
+  // `onData`, the GET sent. False, with the reason in LastError, when the
+  // client refuses the address; `toHook` hands that error to the
+  // application's handler first, as an error of the request itself.
+  bool StartRequest(const std::string& url, DataHandler onData, bool toHook);
+  // A request whose reply is read into memory, up to `maxBytes`.
+  bool StartTextRequest(const std::string& url, std::size_t maxBytes, const char* tooLargeText,
+                        bool toHook);
   void WaitForRequest();
   // Ends a check whichever way it leaves: the wait window, the reply and the
   // client's data handler go.

@@ -201,25 +201,8 @@ bool TWebFileInfo::FetchText(const std::string& url, const std::string& waitText
   if (!EnsureClient()) return false;
   checking_ = true;
   const CheckScope endOfFetch{*this};
-  reply_.clear();
-  requestError_ = 0;
-  replyTooLarge_ = false;
-  replyLimit_ = maxBytes;
-  replyTooLargeText_ = tooLargeText;
-  timedOut_ = false;
-  ApplyProxy();
-  httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
-    app_.Dispatch(this, [&] { ReplyData(data, size); });
-  };
   waitForm_ = CreateWaitForm(waitText);
-  requestRunning_ = true;
-  try {
-    httpCli_->GetAsync(url);
-  } catch (const ui::HttpException& e) {
-    requestRunning_ = false;
-    lastError_ = e.what();
-    return false;
-  }
+  if (!StartTextRequest(url, maxBytes, tooLargeText, false)) return false;
   WaitForRequest();
   const int status = httpCli_->StatusCode();
   if (requestError_ != 0 || status > 200) {
@@ -350,23 +333,9 @@ bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileN
   downloading_ = true;
   downloadBytes_ = 0;
   writeFailed_ = false;
-  replyTooLarge_ = false;
-  timedOut_ = false;
-  requestError_ = 0;
   dataSinceTick_ = false;
-  ApplyProxy();
-  httpCli_->OnDataReceived = [this](const char* data, std::size_t size) {
-    app_.Dispatch(this, [&] { HttpDocData(data, size); });
-  };
-  requestRunning_ = true;
-  try {
-    httpCli_->GetAsync(url);
-  } catch (const ui::HttpException& e) {
-    requestRunning_ = false;
-    const std::string message = e.what();
+  if (!StartRequest(url, &TWebFileInfo::HttpDocData, true)) {
     EndDownload();
-    app_.HandleException(this, std::current_exception());
-    if (lastError_.empty()) lastError_ = message;
     return false;
   }
   progressForm_ = CreateProgressForm();
