@@ -73,6 +73,13 @@ PrivateFolder::~PrivateFolder() {
 }
 
 PendingFile::PendingFile(std::string target) : target_(std::move(target)) {
+  // What a download to the same name that was killed left: a regular file of
+  // that name, never a link or a folder planted there.
+  {
+    std::error_code error;
+    const fs::path stale = PathOf(target_ + ".part");
+    if (fs::symlink_status(stale, error).type() == fs::file_type::regular) fs::remove(stale, error);
+  }
   for (int attempt = 0; attempt < kAttempts && fd_ < 0; ++attempt) {
     temporary_ = target_;
     if (attempt > 0) temporary_.append(".").append(RandomSuffix());

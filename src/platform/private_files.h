@@ -26,7 +26,8 @@ class PrivateFolder {
 
 // A file created under a temporary name beside `target` (`target`.part, or
 // with a random part when that name is taken), renamed to `target` by Commit;
-// otherwise it is removed when this object goes.
+// otherwise it is removed when this object goes. A regular file
+// `target`.part that a killed download left is removed first.
 class PendingFile {
  public:
   // Throws std::runtime_error "The file <target> could not be created".

@@ -88,6 +88,12 @@ void QtHttpClient::Finished() {
   } else if (status.isValid()) {
     status_ = status.toInt();
     reason_ = ToStdString(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    // The connection broke off after the reply began: its body is not whole.
+    if (reply->error() != QNetworkReply::NoError &&
+        reply->error() < QNetworkReply::ProxyConnectionRefusedError) {
+      reason_ = ToStdString(reply->errorString());
+      error = static_cast<int>(reply->error()) + 1;
+    }
   } else {
     status_ = 0;
     reason_ = ToStdString(reply->errorString());

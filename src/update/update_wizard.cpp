@@ -7,6 +7,7 @@
 #include "platform/program_info.h"
 #include "platform/program_version.h"
 #include "platform/services.h"
+#include "update/shown_text.h"
 
 namespace plenivar {
 
@@ -125,7 +126,7 @@ void TfrmUpdate::CheckUpdate() {
   if (!webFileInfo_.GetInfo()) {
     app.SetCursor(ui::Cursor::Default);
     app.GetServices().ShowMessage(ui::MessageKind::Plain, app.Title(),
-                                  "Get Info failed due to:\r\n" + webFileInfo_.LastError(),
+                                  "Get Info failed due to:\r\n" + ShownText(webFileInfo_.LastError()),
                                   ui::MessageButtons::Ok);
     return;
   }

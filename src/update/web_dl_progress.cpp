@@ -45,6 +45,8 @@ void TWebDlProgress::btnCancelClick() {
 std::optional<std::string> SafeFileName(std::string_view proposed) {
   const std::size_t cut = proposed.find_last_of("/\\:");
   std::string name(cut == std::string_view::npos ? proposed : proposed.substr(cut + 1));
+  // Not a hidden file: ".bashrc" is offered as "bashrc".
+  name.erase(0, name.find_first_not_of('.'));
   // Windows drops trailing dots and blanks, so "run.exe." would be run.exe.
   while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
   if (name.empty() || name.size() > 200 || name.front() == ' ') return std::nullopt;

@@ -39,7 +39,8 @@ class TWebDlProgress : public ui::Form {
 };
 
 // The last path part of a name a web page proposes, when it is safe to create
-// in a folder of ours: no separators, drive, device or only dots; else nothing.
+// in a folder of ours: no separators, drive, device or only dots, and no
+// leading dots, which would hide the file; else nothing.
 std::optional<std::string> SafeFileName(std::string_view proposed);
 
 }  // namespace plenivar

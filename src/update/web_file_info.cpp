@@ -11,6 +11,7 @@
 #include "platform/number_format.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "update/shown_text.h"
 #include "update/web_dl_progress.h"
 
 namespace plenivar {
@@ -108,7 +109,7 @@ bool TWebFileInfo::GetInfo() {
   if (active_) return true;
   if (!settingsError_.empty()) {
     lastError_ = settingsError_;
-    Warn("Update Settings", settingsError_ + "\rNothing was fetched.");
+    Warn("Update Settings", ShownText(settingsError_) + "\rNothing was fetched.");
     return false;
   }
   if (homeURL_.empty()) {
@@ -324,12 +325,29 @@ void TWebFileInfo::RequestDone(int error) {
       lastError_ = !replyTooLarge_      ? kTimedOutText
                    : replyTooLargeText_ ? replyTooLargeText_
                                         : kTooLargeText;
+  } else if (const int status = httpCli_->StatusCode();
+             downloading_ && error != 0 && status >= 200 && status < 300) {
+    // The reply began and its connection then broke off (a cancel ends with
+    // a status of its own).
+    lastError_ = BrokenDownloadText(lastError_);
   }
   if (error != 0 && lastError_.empty())
     lastError_ = "Request failed (" + std::to_string(error) + ")";
   // While the window is asking whether it may close, it closes by that answer.
   if (waitForm_ && !cancelling_) waitForm_->Close();
   if (progressForm_ && !cancelling_) progressForm_->Close();
+}
+
+std::string TWebFileInfo::BrokenDownloadText(const std::string& reason) const {
+  const std::int64_t announced = httpCli_ ? httpCli_->ContentLength() : -1;
+  const auto asInt = [](std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, kMaxDownloadBytes));
+  };
+  std::string text = "The download broke off after " + FormatThousands(asInt(downloadBytes_));
+  if (announced > 0) text += " of " + FormatThousands(asInt(announced));
+  text += " bytes";
+  if (!reason.empty()) text += " (" + reason + ")";
+  return text;
 }
 
 std::unique_ptr<ui::Form> TWebFileInfo::CreateWaitForm(const std::string& text) {
@@ -515,7 +533,8 @@ void TWebFileInfo::HandleAppException(ui::Component* sender, std::exception_ptr 
   reply_.shrink_to_fit();
   if (httpCli_) httpCli_->OnDataReceived = nullptr;
   UnhookExceptions();
-  Warn("Exception", "Error retrieving update information.\rException: " + message + ".");
+  Warn("Exception",
+       "Error retrieving update information.\rException: " + ShownText(message) + ".");
 }
 
 std::string TWebFileInfo::FormatThousands(int n) {

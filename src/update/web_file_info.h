@@ -235,6 +235,8 @@ class TWebFileInfo : public ui::Component {
   // A window that went while its request still ran: the request is cancelled, not read.
   void EndAbandonedRequest();
   void ReplyData(const char* data, std::size_t size);
+  // The reason of a download that ended before the whole file had come.
+  std::string BrokenDownloadText(const std::string& reason) const;
   void CancelRequest(bool timedOut);
   void ReleaseWaitForm();
   void ClearProductInfo();

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/utf8_path.h"
+#include "update/shown_text.h"
 #include "update/web_dl_progress.h"
 #include "update/web_file_info.h"
 
@@ -38,11 +39,11 @@ constexpr int kScreenHeight = 768;
 // A full stop ends the reason, also one that brings its own.
 std::string ErrorText(const std::string& lead, const std::string& error) {
   if (error.empty()) return lead + "\rError unknown.";
-  return lead + "\rError: \"" + error + (error.back() == '.' ? "" : ".") + "\"";
+  return lead + "\rError: \"" + ShownText(error) + (error.back() == '.' ? "" : ".") + "\"";
 }
 
 std::string Sentence(const std::string& text) {
-  return text.empty() || text.back() == '.' ? text : text + ".";
+  return text.empty() || text.back() == '.' ? ShownText(text) : ShownText(text) + ".";
 }
 
 void RemoveQuietly(const std::string& path) {
@@ -56,7 +57,8 @@ bool Exists(const std::string& path) {
 }
 
 std::string AvailableText(const std::string& current, const std::string& offered) {
-  return "Current version is " + current + ".\rVersion " + offered + " is available.";
+  return "Current version is " + ShownText(current) + ".\rVersion " + ShownText(offered) +
+         " is available.";
 }
 
 // The name as the dialog's types have it: one without an extension (no "."
@@ -94,6 +96,12 @@ bool TWebFileInfo::DownloadUpdate() {
   if (!Ask("Update Available",
            AvailableText(currentVersion_, productVersion_) + "\rDownload the update?"))
     return false;
+  // An address that cannot be fetched is refused before the user chooses where to save.
+  if (!IsWebAddress(downloadURL_)) {
+    lastError_ = kNotWebAddress;
+    Warn("Download Error", ErrorText("Error occurred while downloading update.", lastError_));
+    return false;
+  }
   const std::optional<std::string> target = ChooseUpdateFile();
   if (!target) return false;
   if (!DownloadUpdateTo(*target)) {
@@ -347,6 +355,10 @@ bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileN
     lastError_ = httpCli_->ReasonPhrase();
     if (lastError_.empty()) lastError_ = "HTTP status " + std::to_string(status);
   }
+  // Less than the server announced is a broken download, whatever else is said.
+  const std::int64_t announced = httpCli_->ContentLength();
+  if (requestError_ == 0 && lastError_.empty() && announced >= 0 && downloadBytes_ < announced)
+    lastError_ = BrokenDownloadText(httpCli_->ReasonPhrase());
   bool ok = requestError_ == 0 && lastError_.empty() && downloadFile_ && downloadFile_->IsOpen();
   if (ok && !downloadFile_->Finish()) {
     ok = false;

@@ -655,7 +655,9 @@ TEST(SafeFileNameTest, KeepsOnlyASafeLastPart) {
       {"..\\..\\Startup\\run.exe", "run.exe"},
       {"C:\\Windows\\System32\\evil.dll", "evil.dll"},
       {"C:evil.exe", "evil.exe"},
-      {"../../../home/user/.bashrc", ".bashrc"},
+      // Never a hidden file: the leading dots go.
+      {"../../../home/user/.bashrc", "bashrc"},
+      {"...plvr107.exe", "plvr107.exe"},
       {"run.exe. . ", "run.exe"},
       {"plvr 1.0.7.zip", "plvr 1.0.7.zip"},
       {"file.exe:stream", "stream"},
