@@ -125,9 +125,10 @@ void TfrmUpdate::CheckUpdate() {
   const ui::BusyCursor busy(app);
   if (!webFileInfo_.GetInfo()) {
     app.SetCursor(ui::Cursor::Default);
-    app.GetServices().ShowMessage(ui::MessageKind::Plain, app.Title(),
-                                  "Get Info failed due to:\r\n" + ShownText(webFileInfo_.LastError()),
-                                  ui::MessageButtons::Ok);
+    app.GetServices().ShowMessage(
+        ui::MessageKind::Plain, app.Title(),
+        "Get Info failed due to:\r\n" + ShownText(webFileInfo_.LastError()),
+        ui::MessageButtons::Ok);
     return;
   }
   lblUpdateStatus.SetFontColor(ui::Color::Red);

@@ -533,8 +533,7 @@ void TWebFileInfo::HandleAppException(ui::Component* sender, std::exception_ptr 
   reply_.shrink_to_fit();
   if (httpCli_) httpCli_->OnDataReceived = nullptr;
   UnhookExceptions();
-  Warn("Exception",
-       "Error retrieving update information.\rException: " + ShownText(message) + ".");
+  Warn("Exception", "Error retrieving update information.\rException: " + ShownText(message) + ".");
 }
 
 std::string TWebFileInfo::FormatThousands(int n) {

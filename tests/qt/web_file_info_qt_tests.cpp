@@ -1,6 +1,7 @@
 // The update check end to end: the real Qt HTTP client against a server the
 // test starts on 127.0.0.1, the wait meeting the request through the event loop.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -84,6 +85,16 @@ class LocalUpdateServer {
       if (path == "/stall") {
         // Part of a body, then nothing: the client waits for the rest.
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<html>");
+        return;
+      }
+      if (path == "/reset") {
+        // Part of a body, then the connection reset (no orderly close).
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(5000, 'U'));
+        socket->waitForBytesWritten(1000);
+        const linger reset{1, 0};
+        ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                     sizeof reset);
+        socket->abort();
         return;
       }
       auto reply = replies.find(path.toStdString());
@@ -224,6 +235,66 @@ TEST_F(WebFileInfoQtTest, DownloadsAnUpdateSignedByTheMinisignToolAndStartsIt) {
   EXPECT_EQ(services.messages[1].title, "Download Error");
   EXPECT_TRUE(services.shellOpened.empty());
   EXPECT_FALSE(fs::exists(saved));
+}
+
+// What a hostile page offers, against the real client: an address that is no
+// web address is refused before the user is asked where to save, a hidden
+// name is offered without its dots, its control characters are shown
+// escaped, and a connection reset mid-download is a broken download.
+TEST_F(WebFileInfoQtTest, AHostilePagesOffersAreRefusedAndShownSafely) {
+  namespace fs = std::filesystem;
+  const testing::TempFolder made("plenivar_qt_hostile");
+  const testing::TestSigner signer;
+  ASSERT_TRUE(info.SetPublicKey(signer.PublicKeyLine()));
+  info.SetOptions({});
+  info.SetHomeURL(server.Url("/plvr.htm"));
+  server.replies["/dl/plvr107.exe.minisig"] =
+      Ok(QByteArray::fromStdString(signer.Sign("the whole update", "plenivar 1.0.07")));
+  auto offer = [&](const std::string& version, const std::string& url) {
+    server.replies["/plvr.htm"] =
+        Ok(QByteArray::fromStdString("<META HTTP-EQUIV=\"version\" CONTENT=\"" + version +
+                                     "\">\r\n" + "<META HTTP-EQUIV=\"url\" CONTENT=\"" + url +
+                                     "\">\r\n" + "<META HTTP-EQUIV=\"signature\" CONTENT=\"" +
+                                     server.Url("/dl/plvr107.exe.minisig") + "\">\r\n"));
+    info.SetActive(false);
+    services.messages.clear();
+    services.saveDialogs.clear();
+  };
+
+  offer("1.0.07", "file:///etc/passwd");
+  services.messageAnswers = {ui::MessageResult::Yes};
+  EXPECT_FALSE(info.DownloadUpdate());
+  EXPECT_TRUE(services.saveDialogs.empty()) << "refused before the save dialog";
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].text,
+            "Error occurred while downloading update.\rError: \"The download address is not a web "
+            "address.\"");
+
+  offer("1.0.07", server.Url("/dl/..plvr107.exe"));
+  services.messageAnswers = {ui::MessageResult::Yes};
+  services.saveAnswers = {std::nullopt};
+  EXPECT_FALSE(info.DownloadUpdate());
+  ASSERT_EQ(services.saveDialogs.size(), 1u);
+  EXPECT_EQ(services.saveDialogs[0].fileName, "plvr107.exe");
+
+  offer("1.1.\x1b[2J\x07", server.Url("/dl/plvr107.exe"));
+  services.messageAnswers = {ui::MessageResult::No};
+  EXPECT_FALSE(info.DownloadUpdate());
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text,
+            "Current version is 1.0.06.\rVersion 1.1.\\x1b[2J\\x07 is available.\rDownload the "
+            "update?");
+
+  offer("1.0.07", server.Url("/reset"));
+  services.messageAnswers = {ui::MessageResult::Yes};
+  const fs::path saved = made.Path() / "plvr107.exe";
+  services.saveAnswers = {saved.string()};
+  EXPECT_FALSE(info.DownloadUpdate());
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(services.messages[1].title, "Download Error");
+  EXPECT_EQ(info.LastError().rfind("The download broke off after 5,000 of 100,000 bytes", 0), 0u)
+      << info.LastError();
+  EXPECT_TRUE(fs::is_empty(made.Path()));
 }
 
 // The program's own services: the wait window is a real dialog that the

@@ -522,6 +522,20 @@ TEST_F(WebFileInfoDownloadTest, LinksPlantedAtTheNamesUsedAreNeverFollowed) {
   EXPECT_EQ(FilesIn(chosen).size(), 2u);
 }
 
+// A download killed midway leaves <name>.part in the chosen folder; the next
+// download to that name removes it first, and leaves only the update.
+TEST_F(WebFileInfoDownloadTest, APartFileAKilledDownloadLeftIsRemovedByTheNextDownloadThere) {
+  info.SetOptions({});
+  std::ofstream(chosen / "plvr107.exe.part", std::ios::binary) << "half an unsigned update";
+  std::ofstream(chosen / "other.exe.part", std::ios::binary) << "not of this name";
+  Answer({MessageResult::Yes});
+  SaveAs(Saved());
+  EXPECT_TRUE(info.DownloadUpdate());
+  EXPECT_EQ(ReadText(Saved()), kUpdateBody);
+  EXPECT_FALSE(fs::exists(chosen / "plvr107.exe.part"));
+  EXPECT_EQ(FilesIn(chosen).size(), 2u) << "the update and the other name's part file";
+}
+
 TEST_F(WebFileInfoDownloadTest, AnswersThatEndTheDialogue) {
   // No to the download: nothing fetched but the page.
   Answer({MessageResult::No});
