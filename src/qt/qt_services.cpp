@@ -73,6 +73,12 @@ QPageSize PageSizeOf(const ui::PaperSize& paper) {
   return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter);
 }
 
+// Boxes and dialogs are owned by no window: whichever window was active may be
+// closed and deleted while one is open (the splash closes on its timer), and
+// would take the box with it. Shown application-modal, they block every window
+// all the same.
+constexpr QWidget* kNoOwner = nullptr;
+
 // What a person chose for `from`, on a printer that has never started a job.
 std::unique_ptr<QPrinter> FreshCopy(const QPrinter& from) {
   auto to = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -135,8 +141,7 @@ ui::MessageResult QtServices::ShowMessage(ui::MessageKind kind, const std::strin
       escape = QMessageBox::Cancel;
       break;
   }
-  QMessageBox box(icon, ToQString(title), MessageText(text), standard,
-                  QApplication::activeWindow());
+  QMessageBox box(icon, ToQString(title), MessageText(text), standard, kNoOwner);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(escape);
   switch (box.exec()) {
@@ -168,7 +173,7 @@ QString StartPath(const ui::FileDialogOptions& options) {
 
 std::optional<ui::SaveChoice> RunFileDialog(const ui::FileDialogOptions& options,
                                             QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), ToQString(options.title));
+  QFileDialog dialog(kNoOwner, ToQString(options.title));
   dialog.setAcceptMode(mode);
   // The chosen file need not exist, for opening either: the command itself
   // deals with a name that names nothing.
@@ -255,7 +260,7 @@ QPrinter& QtServices::Printer() {
 }
 
 void QtServices::PrinterSetup() {
-  QPrintDialog dialog(&Printer(), QApplication::activeWindow());
+  QPrintDialog dialog(&Printer(), kNoOwner);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
   // The dialog chooses the printer and its settings; it prints nothing.

@@ -277,7 +277,10 @@ TEST_F(QtServicesTest, TheOpenDialogTakesANameThatNamesNoFile) {
   watchdog.expect = [&](QWidget& modal) {
     if (!qobject_cast<QFileDialog*>(&modal)) return false;
     if (++dialogs == 1)
-      QTimer::singleShot(0, &modal, [] {
+      QTimer::singleShot(0, &modal, [&modal] {
+        // On a desktop the keys go where the focus is once the window manager
+        // has activated the dialog.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
         QTest::keyClicks(QApplication::focusWidget(), "missing");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       });
@@ -441,6 +444,34 @@ TEST_F(FormsShownTest, AFormDestroyedWhileShownTakesItsWindowWithIt) {
   services.Show(form);
   EXPECT_NE(services.RendererOf(form), nullptr);
   QTest::qWait(1);
+}
+
+// The splash closes on its timer while a start-up box may be open: the box is
+// owned by no window, so it stays up (and the start-up goes on) when the
+// window that was active as it opened goes.
+TEST_F(FormsShownTest, AMessageBoxOutlivesTheWindowThatWasActiveWhenItOpened) {
+  ui::Form splash(app, "frmSplash");
+  splash.SetBounds(0, 0, 120, 80);
+  services.Show(splash);
+  QPointer<QWidget> window = services.RendererOf(splash)->Window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  bool stayed = false;
+  watchdog.expect = [&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    if (!box) return false;
+    QTimer::singleShot(0, box, [&, box] {
+      splash.Close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      stayed = window.isNull() && box->isVisible();
+      box->button(QMessageBox::Ok)->click();
+    });
+    return true;
+  };
+  EXPECT_EQ(
+      services.ShowMessage(ui::MessageKind::Error, "Error", "Not a number", ui::MessageButtons::Ok),
+      ui::MessageResult::Ok);
+  EXPECT_TRUE(stayed) << "the box was still up once the splash had gone";
 }
 
 class SingleInstanceTest : public ::testing::Test {
