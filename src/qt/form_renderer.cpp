@@ -495,7 +495,13 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
       if (watched == KeyTarget()) return KeyPressed(watched, *static_cast<QKeyEvent*>(event));
       break;
     case QEvent::WindowActivate:
-      if (watched == window_) RunUserEvent(&form_, [this] { form_.Activate(); });
+      if (watched != window_) break;
+      RunUserEvent(&form_, [this] { form_.Activate(); });
+      // A maximised form is maximised again on each activation, even after
+      // the user restored it with the window manager.
+      if (!detached_ && window_ && form_.State() == ui::WindowState::Maximized &&
+          !window_->isMaximized())
+        SyncWindowState();
       break;
     case QEvent::Resize:
       // A maximised window's size is the screen's: the form learns it.

@@ -79,6 +79,10 @@ void FormRenderer::SyncWindowState() {
   if (!fixed) {
     client_->setMinimumSize(1, 1);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A fixed size leaves its bounds on the window too, which the window
+    // manager would keep it within.
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   SyncGeometry(form_);
   const Qt::WindowStates states = window_->windowState();
