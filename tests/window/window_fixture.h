@@ -22,6 +22,15 @@
 
 namespace plenivar::testing {
 
+// Whether the window it watches has been activated.
+struct ActivationSeen : QObject {
+  bool seen = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) seen = true;
+    return false;
+  }
+};
+
 template <class TestServices>
 class WindowTestWith : public ::testing::Test {
  protected:
@@ -32,6 +41,7 @@ class WindowTestWith : public ::testing::Test {
     renderer->Show();
     window()->activateWindow();
     QApplication::setActiveWindow(window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     QTest::qWait(10);
   }
   void TearDown() override { EXPECT_EQ(watchdog.Unexpected(), 0); }
@@ -59,8 +69,13 @@ class WindowTestWith : public ::testing::Test {
     bool seen = false;
     services.onModal = [&](ui::Form& form) {
       qt::FormRenderer shown(form);
+      // Some windows start their work when they first become active, which on
+      // a desktop waits for the window manager.
+      ActivationSeen activation;
+      shown.Window()->installEventFilter(&activation);
       shown.Show();
-      QTest::qWait(5);
+      if (!QTest::qWaitFor([&] { return activation.seen || form.IsClosed(); }, 5000))
+        ADD_FAILURE() << form.Name() << " never became active";
       if (!form.IsClosed()) check(shown.Window());
       if (form.Name() == formName) {
         seen = true;
