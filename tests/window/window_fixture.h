@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -36,6 +37,8 @@ class WindowTestWith : public ::testing::Test {
  protected:
   WindowTestWith() : app(services, "/opt/plenivar/plenivar") {}
   void SetUp() override {
+    // On a desktop the pointer is somewhere: clear of the window, as offscreen.
+    QCursor::setPos(0, 0);
     program.Start();
     renderer = std::make_unique<qt::FormRenderer>(program.MainWindow());
     renderer->Show();
