@@ -109,20 +109,24 @@ class AccessibilityTest : public WindowTest {
   QAccessibleInterface* Iface(const char* name) const {
     return QAccessible::queryAccessibleInterface(Widget(name));
   }
-  void Go(const char* suffix) {
-    QAction* way = window()->findChild<QAction*>(QStringLiteral("mnuPopCalcs") + suffix);
-    ASSERT_NE(way, nullptr) << suffix;
-    way->trigger();
-    QTest::qWait(1);
-  }
   void ClickTab(const char* bar, int index) {
     auto* tabs = Widget<QTabBar>(bar);
     ASSERT_NE(tabs, nullptr);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QTest::qWait(1);
   }
-  void ExpectModalReadable(const std::function<void()>& open, const char* formName) {
-    WhileShown(formName, open, [&](QWidget* window) { ExpectReadable(window, formName); });
+  // The popup calculator's keys with a sign say what they do.
+  static void ExpectKeysSayWhatTheyDo(QWidget* calculator) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"btnKey0", "7"},        {"btnKey3", "Divide"},    {"btnKey4", "Clear"},
+        {"btnKey8", "Multiply"}, {"btnKey9", "Backspace"}, {"btnKey16", "Decimal point"}};
+    for (const auto& [name, spoken] : keys) {
+      auto* button = calculator->findChild<QWidget*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_EQ(
+          QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).toStdString(),
+          spoken);
+    }
   }
 };
 
@@ -292,54 +296,26 @@ TEST_F(AccessibilityTest, ATabSaysItIsFocusedOnlyWhileItsRowHasTheFocus) {
 }
 
 TEST_F(AccessibilityTest, EveryDialogNamesItsControls) {
-  ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); },
-                      "AboutBox");
-  ExpectModalReadable([&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); },
-                      "frmDisclaim");
-  WhileShown(
-      "dlgCalculator", [&] { ClickWidget("btnPopupCalculator"); },
-      [&](QWidget* window) {
-        ExpectReadable(window, "dlgCalculator");
-        // Keys with a sign say what they do.
-        const std::pair<const char*, const char*> keys[] = {
-            {"btnKey0", "7"},        {"btnKey3", "Divide"},    {"btnKey4", "Clear"},
-            {"btnKey8", "Multiply"}, {"btnKey9", "Backspace"}, {"btnKey16", "Decimal point"}};
-        for (const auto& [name, spoken] : keys) {
-          auto* button = window->findChild<QWidget*>(name);
-          ASSERT_NE(button, nullptr) << name;
-          EXPECT_EQ(
-              QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).toStdString(),
-              spoken);
-        }
-      });
   // The wizard as a check leaves it that found a newer version, and the
   // read-me its Retrieve button offers first.
   ServeNewerVersion();
   bool retrieveShown = false;
   bool readMeShown = false;
-  WhileShown(
-      "frmUpdate", [&] { ClickWidget("btnUpdate"); },
-      [&](QWidget* shown) {
-        ExpectReadable(shown, shown->objectName());
-        readMeShown = readMeShown || shown->objectName() == "frmReadMe";
-        auto* retrieve = shown->findChild<QAbstractButton*>("btnRetrieveUpdate");
-        if (!retrieve || !retrieve->isVisible()) return;
-        retrieveShown = true;
-        // Yes to the read-me, then no to the download.
-        services.messageAnswers = {ui::MessageResult::Yes, ui::MessageResult::No};
-        QTest::mouseClick(retrieve, Qt::LeftButton);
-      });
+  for (const Dialog& dialog : Dialogs()) {
+    WhileShown(dialog.form, dialog.open, [&](QWidget* shown) {
+      ExpectReadable(shown, shown->objectName());
+      readMeShown = readMeShown || shown->objectName() == "frmReadMe";
+      if (shown->objectName() == "dlgCalculator") ExpectKeysSayWhatTheyDo(shown);
+      auto* retrieve = shown->findChild<QAbstractButton*>("btnRetrieveUpdate");
+      if (!retrieve || !retrieve->isVisible()) return;
+      retrieveShown = true;
+      // Yes to the read-me, then no to the download.
+      services.messageAnswers = {ui::MessageResult::Yes, ui::MessageResult::No};
+      QTest::mouseClick(retrieve, Qt::LeftButton);
+    });
+  }
   EXPECT_TRUE(readMeShown);
   EXPECT_TRUE(retrieveShown) << "the check found the newer version";
-  Go("Amort");
-  ExpectModalReadable([&] { ClickWidget("btnPrint"); }, "frmPreview");
-  // Nothing on screen opens the preferences dialog; its handler still works.
-  ExpectModalReadable(
-      [&] {
-        auto& prefs = main().Get<ui::Button>("btnPrefs");
-        prefs.OnClick(prefs);
-      },
-      "frmPrefs");
 
   // The download window exists only while an update downloads.
   TWebDlProgress progress(app);

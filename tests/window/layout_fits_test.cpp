@@ -122,13 +122,6 @@ class LayoutFitsTest : public WindowTest {
       printed.push_back(document);
     };
   }
-  void Trigger(const QString& action) {
-    QAction* item = window()->findChild<QAction*>(action);
-    ASSERT_NE(item, nullptr) << action.toStdString();
-    item->trigger();
-    QTest::qWait(1);
-  }
-  void Go(const char* page) { Trigger(QStringLiteral("mnuPopCalcs") + page); }
   // Every field of the main window holding the widest value its mask shows.
   void FillWidest() {
     for (const auto& control : main().Controls()) {
@@ -175,19 +168,8 @@ TEST_F(LayoutFitsTest, EveryPageShowsItsTextsWholeForEveryValueSet) {
 }
 
 TEST_F(LayoutFitsTest, EveryDialogShowsItsTextsWhole) {
-  ExpectDialogFits([&] { Trigger("MnuHelpAbout"); }, "AboutBox");
-  ExpectDialogFits([&] { Trigger("MnuHelpDisclaimer"); }, "frmDisclaim");
-  ExpectDialogFits([&] { ClickWidget("btnPopupCalculator"); }, "dlgCalculator");
   ServeNewerVersion();
-  ExpectDialogFits([&] { ClickWidget("btnUpdate"); }, "frmUpdate");
-  Go("Amort");
-  ExpectDialogFits([&] { ClickWidget("btnPrint"); }, "frmPreview");
-  ExpectDialogFits(
-      [&] {
-        auto& prefs = main().Get<ui::Button>("btnPrefs");
-        prefs.OnClick(prefs);
-      },
-      "frmPrefs");
+  for (const Dialog& dialog : Dialogs()) ExpectDialogFits(dialog.open, dialog.form);
   TWebDlProgress progress(app);
   progress.lblDownloading.SetCaption("Downloading plvr107.exe");
   progress.lblProgress.SetCaption("2,147,483,647 of 2,147,483,647 bytes received.");

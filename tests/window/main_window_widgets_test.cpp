@@ -96,18 +96,10 @@ TEST_F(WindowTest, TheMenuBarsOverflowArrowIsTheStylesOwn) {
 }
 
 TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
-  struct Way {
-    const char* form;
-    std::function<void()> open;
-  };
   RefuseUpdatePage();
-  const Way ways[] = {
-      {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
-      {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
-      {"frmUpdate", [&] { ClickWidget("btnUpdate"); }},
-  };
   QColor developer, serverVersion;
-  for (const Way& way : ways) {
+  for (const Dialog& way : Dialogs()) {
+    if (!way.plain) continue;
     WhileShown(way.form, way.open, [&](QWidget* shown) {
       const Qt::WindowFlags flags = shown->windowFlags();
       EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << way.form;
@@ -128,15 +120,12 @@ TEST_F(WindowTest, AboutDisclaimerAndTheUpdateWizardHaveNoSystemButtons) {
 TEST_F(WindowTest, ScreenshotsOfTheDialogs) {
   QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
   RefuseUpdatePage();
-  const std::pair<const char*, std::function<void()>> ways[] = {
-      {"AboutBox", [&] { window()->findChild<QAction*>("MnuHelpAbout")->trigger(); }},
-      {"frmDisclaim", [&] { window()->findChild<QAction*>("MnuHelpDisclaimer")->trigger(); }},
-      {"frmUpdate", [&] { ClickWidget("btnUpdate"); }},
-  };
-  for (const auto& [form, open] : ways) {
-    const QString file = QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") + form + ".png";
-    WhileShown(form, open, [&](QWidget* shown) { EXPECT_TRUE(shown->grab().save(file)); });
-    EXPECT_GT(QFileInfo(file).size(), 1000) << form;
+  for (const Dialog& dialog : Dialogs()) {
+    if (!dialog.plain) continue;
+    const QString file = QStringLiteral(PLENIVAR_ARTIFACT_DIR "/") + dialog.form + ".png";
+    WhileShown(dialog.form, dialog.open,
+               [&](QWidget* shown) { EXPECT_TRUE(shown->grab().save(file)); });
+    EXPECT_GT(QFileInfo(file).size(), 1000) << dialog.form;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
@@ -12,10 +13,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "modal_watchdog.h"
 #include "platform/application.h"
+#include "platform/button.h"
 #include "qt/form_renderer.h"
 #include "storage/update_settings.h"
 #include "support/scripted_services.h"
@@ -63,6 +66,44 @@ class WindowTestWith : public ::testing::Test {
     QTest::qWait(1);
   }
   TfrmMain& main() const { return program.MainWindow(); }
+  // A menu entry chosen as a person chooses it.
+  void Trigger(const QString& action) {
+    QAction* item = window()->template findChild<QAction*>(action);
+    ASSERT_NE(item, nullptr) << action.toStdString();
+    item->trigger();
+    QTest::qWait(1);
+  }
+  // A calculator page through the main window's popup menu.
+  void Go(const char* page) { Trigger(QStringLiteral("mnuPopCalcs") + page); }
+
+  // Every dialog the main window opens, and how a person opens it (the
+  // preferences dialog, which nothing on screen opens, through its handler).
+  // A plain one has no system buttons in its title bar.
+  struct Dialog {
+    const char* form;
+    std::function<void()> open;
+    bool plain;
+  };
+  std::vector<Dialog> Dialogs() {
+    return {
+        {"AboutBox", [this] { Trigger(QStringLiteral("MnuHelpAbout")); }, true},
+        {"frmDisclaim", [this] { Trigger(QStringLiteral("MnuHelpDisclaimer")); }, true},
+        {"dlgCalculator", [this] { ClickWidget("btnPopupCalculator"); }, false},
+        {"frmUpdate", [this] { ClickWidget("btnUpdate"); }, true},
+        {"frmPreview",
+         [this] {
+           Go("Amort");
+           ClickWidget("btnPrint");
+         },
+         false},
+        {"frmPrefs",
+         [this] {
+           auto& prefs = main().template Get<ui::Button>("btnPrefs");
+           prefs.OnClick(prefs);
+         },
+         false},
+    };
+  }
   // Opens a modal form the way a person does (`open`) and, while it is up,
   // runs `check` on its window and on that of every modal form it opens in
   // turn (a wait window). The named form is then closed; another one is left
