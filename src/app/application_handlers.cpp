@@ -72,9 +72,8 @@ void ApplicationHandlers::AppOnException(ui::Component* sender, std::exception_p
       ui::TraceError("repairing after a math error", std::current_exception());
     }
   };
-  const std::string page = main_.nbkMain().ActivePageName();
-  if (page == "Amort") repair([&] { main_.Amortization().ResetAmort(source); });
-  if (page == "LS") {
+  if (main_.Amortization().IsShowing()) repair([&] { main_.Amortization().ResetAmort(source); });
+  if (main_.LoanSpread().IsShowing()) {
     repair([&] {
       main_.LoanSpread().edtLoan().SetAsFloat(100000);
       main_.LoanSpread().edtInterest().SetAsFloat(8.75);

@@ -121,7 +121,7 @@ void TfrmMain::BuildButtonBar() {
 }
 
 void TfrmMain::BuildMenuPage() {
-  ui::Page& page = *nbkMain_->FindPage("Menu");
+  ui::Page& page = *nbkMain_->FindPage(kMainMenuPage);
   auto& picture = Add<ui::Image>(&page, "imgProgram", "program");
   picture.SetBounds(8, 8, 300, 162);
   picture.SetHint("About Plenivar");
@@ -154,16 +154,19 @@ void TfrmMain::BuildMenuPage() {
 
 void TfrmMain::BuildCalculators() {
   auto page = [this](const char* name) -> ui::Page& { return *nbkMain_->FindPage(name); };
-  quickCalculators_ = std::make_unique<QuickCalculatorsPage>(page("QC"), *this, state_);
-  amortization_ = std::make_unique<AmortizationPage>(page("Amort"), *this, state_);
-  loanSpread_ = std::make_unique<LoanSpreadPage>(page("LS"), *this, state_);
-  mortgageQualifier_ = std::make_unique<MortgageQualifierPage>(page("MQ"), *this, state_);
-  closingCosts_ = std::make_unique<ClosingCostsPage>(page("ECC"), *this, state_);
-  prepayment_ = std::make_unique<PrepaymentPage>(page("PPC"), *this, state_);
-  biweekly_ = std::make_unique<BiweeklyPage>(page("BW"), *this, state_);
-  homeSellersProceeds_ = std::make_unique<HomeSellersProceedsPage>(page("HSP"), *this, state_);
-  rentVsBuy_ = std::make_unique<RentVsBuyPage>(page("RVB"), *this, state_);
-  refinancing_ = std::make_unique<RefinancingPage>(page("RC"), *this, state_);
+  quickCalculators_ =
+      std::make_unique<QuickCalculatorsPage>(page(kQuickCalculatorsPage), *this, state_);
+  amortization_ = std::make_unique<AmortizationPage>(page(kAmortizationPage), *this, state_);
+  loanSpread_ = std::make_unique<LoanSpreadPage>(page(kLoanSpreadPage), *this, state_);
+  mortgageQualifier_ =
+      std::make_unique<MortgageQualifierPage>(page(kMortgageQualifierPage), *this, state_);
+  closingCosts_ = std::make_unique<ClosingCostsPage>(page(kClosingCostsPage), *this, state_);
+  prepayment_ = std::make_unique<PrepaymentPage>(page(kPrepaymentPage), *this, state_);
+  biweekly_ = std::make_unique<BiweeklyPage>(page(kBiweeklyPage), *this, state_);
+  homeSellersProceeds_ =
+      std::make_unique<HomeSellersProceedsPage>(page(kHomeSellersProceedsPage), *this, state_);
+  rentVsBuy_ = std::make_unique<RentVsBuyPage>(page(kRentVsBuyPage), *this, state_);
+  refinancing_ = std::make_unique<RefinancingPage>(page(kRefinancingPage), *this, state_);
   for (CalculatorPage* calculator : std::initializer_list<CalculatorPage*>{
            quickCalculators_.get(), amortization_.get(), loanSpread_.get(),
            mortgageQualifier_.get(), refinancing_.get(), rentVsBuy_.get(),

@@ -88,20 +88,20 @@ void ResetMenu::ResetAllToZero(ui::Component& sender) {
     }
   }
   state.Locks.LockAll();
-  if (main_.nbkMain().ActivePageName() == "Amort") main_.Amortization().CalcAmortization(sender);
-  if (main_.nbkMain().ActivePageName() == "LS")
-    main_.LoanSpread().ChooseLoanSpreadCalculator(sender);
+  if (main_.Amortization().IsShowing()) main_.Amortization().CalcAmortization(sender);
+  if (main_.LoanSpread().IsShowing()) main_.LoanSpread().ChooseLoanSpreadCalculator(sender);
 }
 
 void ResetMenu::ResetAllToSamples(ui::Component& sender) {
-  const std::string showing = main_.nbkMain().ActivePageName();
+  const bool closingCostsShowing = main_.ClosingCosts().IsShowing();
+  const bool amortizationShowing = main_.Amortization().IsShowing();
   // The page resets read the flag; this command keeps it as it was.
   ValueSetFor samples(main_.State().ValueSet, 1);
   main_.QuickCalculators().ResetQC(sender);
   main_.ClosingCosts().EnableIncomeAndDebt();
   main_.ClosingCosts().LockComputedFields(sender);
   main_.ClosingCosts().SetValues(true);
-  if (showing == "ECC") {
+  if (closingCostsShowing) {
     main_.ClosingCosts().CalcECC(sender);
     main_.SetFocus(main_.ClosingCosts().edtECCIncome());
   }
@@ -110,7 +110,7 @@ void ResetMenu::ResetAllToSamples(ui::Component& sender) {
   main_.Refinancing().ResetRC(sender);
   main_.Biweekly().ResetBW(sender);
   main_.LoanSpread().ResetLS(sender);
-  main_.Amortization().ResetAmort(sender, showing == "Amort");
+  main_.Amortization().ResetAmort(sender, amortizationShowing);
   main_.Prepayment().ResetPPC(sender);
   main_.HomeSellersProceeds().ResetHSP(sender);
 }

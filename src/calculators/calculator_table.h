@@ -9,6 +9,19 @@
 
 namespace plenivar {
 
+// The names of the pages of nbkMain.
+inline constexpr const char* kMainMenuPage = "Menu";
+inline constexpr const char* kQuickCalculatorsPage = "QC";
+inline constexpr const char* kMortgageQualifierPage = "MQ";
+inline constexpr const char* kLoanSpreadPage = "LS";
+inline constexpr const char* kAmortizationPage = "Amort";
+inline constexpr const char* kClosingCostsPage = "ECC";
+inline constexpr const char* kRefinancingPage = "RC";
+inline constexpr const char* kRentVsBuyPage = "RVB";
+inline constexpr const char* kBiweeklyPage = "BW";
+inline constexpr const char* kPrepaymentPage = "PPC";
+inline constexpr const char* kHomeSellersProceedsPage = "HSP";
+
 // How the print switch and the page change are ordered on entering a page.
 enum class PrintOrder { OnThenPage, PageThenOn, OffThenPage };
 

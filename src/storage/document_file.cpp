@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/calculator_table.h"
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
 #include "platform/picture_field.h"
@@ -266,8 +267,8 @@ void DocumentFile::ReadDocument(ui::Component& sender, const std::function<void(
     }
   }
 
-  if (host_.VisiblePageName() == "Amort") host_.CalcAmortization(sender);
-  if (host_.VisiblePageName() == "LS") host_.ChooseLoanSpreadCalculator(sender);
+  if (host_.VisiblePageName() == kAmortizationPage) host_.CalcAmortization(sender);
+  if (host_.VisiblePageName() == kLoanSpreadPage) host_.ChooseLoanSpreadCalculator(sender);
 }
 
 namespace {
