@@ -57,7 +57,9 @@ void TfrmMain::BuildWindow() {
   nbkMain_->SetHelpContext(30);
   std::vector<const CalculatorRow*> pages(CalculatorTable().size());
   for (const CalculatorRow& row : CalculatorTable()) pages.at(row.pageIndex) = &row;
-  for (const CalculatorRow* row : pages) nbkMain_->AddPage(row->page);
+  // The title strip names the page beside it for screen readers.
+  for (const CalculatorRow* row : pages)
+    nbkMain_->AddPage(row->page).SetLabelledBy({lblCalculatorName_});
   nbkMain_->OnPageChanged = Bind(calculatorsMenu_, &CalculatorsMenu::nbkMainPageChanged);
 
   memFileContents_ = &Add<ui::Memo>(this, "memFileContents");

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <utility>
 
@@ -234,6 +235,12 @@ QAccessibleInterface* KitAccessibleFactory(const QString& className, QObject* ob
   if (className == QLatin1String("QTabBar")) return new TabRowAccessible(widget);
   if (className == QLatin1String("QComboBox")) return new ComboAccessible(widget);
   if (className == QLatin1String("QDialogButtonBox")) return new ButtonRowAccessible(widget);
+  if (className == QLatin1String(RotatedLabel::staticMetaObject.className()))
+    return new QAccessibleWidget(widget, QAccessible::StaticText);
+  // A notebook's page: the panel that holds one calculator.
+  if (className == QLatin1String("QWidget") &&
+      qobject_cast<QStackedWidget*>(widget->parentWidget()))
+    return new QAccessibleWidget(widget, QAccessible::Pane);
   return nullptr;
 }
 

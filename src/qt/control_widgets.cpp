@@ -10,6 +10,8 @@ namespace plenivar::qt {
 void RotatedLabel::setText(const QString& text) {
   if (text_ == text) return;
   text_ = text;
+  // A reader reads the title it shows.
+  setAccessibleName(text);
   update();
 }
 

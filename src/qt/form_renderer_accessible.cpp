@@ -37,7 +37,10 @@ QString FormRenderer::UnqualifiedNameOf(const ui::Control& control) const {
 void FormRenderer::SyncAccessible(ui::Control& control) {
   if (&control == &form_) return;
   const ControlAdapter& adapter = AdapterOf(control.Kind());
-  if (QWidget* widget = WidgetOf(control); widget && adapter.Named()) {
+  // A container is named only where a label says what it holds (the title
+  // strip over the showing calculator's page).
+  if (QWidget* widget = WidgetOf(control);
+      widget && (adapter.Named() || !control.LabelledBy().empty())) {
     adapter.SetAccessible(control, *widget, AccessibleNameOf(control),
                           SpokenText(ui::Application::LongHint(control.Hint())));
     for (ui::Control* label : control.LabelledBy()) {

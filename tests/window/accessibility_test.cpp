@@ -164,6 +164,24 @@ TEST_F(AccessibilityTest, EveryPageAndPanelOfTheMainWindowNamesItsControls) {
   ExpectReadable(window(), "Amort extra principal");
 }
 
+// The page that shows is named by the title strip beside it, which reads as
+// the text it shows. (That a change of calculator reaches a reader as a new
+// name of the page is heard on the real accessibility bus: the offscreen
+// platform raises no accessibility events.)
+TEST_F(AccessibilityTest, TheShowingCalculatorIsNamedByItsTitle) {
+  for (const char* page : {"QC", "MQ", "LSC", "Amort", "ECC", "RC", "RVB", "BW", "PPC", "HSP"}) {
+    Go(page);
+    const std::string title = main().lblCalculatorName().Caption();
+    QAccessibleInterface* pane = Iface(main().nbkMain().ActivePage()->Name().c_str());
+    ASSERT_NE(pane, nullptr) << page;
+    EXPECT_EQ(pane->role(), QAccessible::Pane) << page;
+    EXPECT_EQ(pane->text(QAccessible::Name).toStdString(), title) << page;
+    QAccessibleInterface* strip = Iface("lblCalculatorName");
+    EXPECT_EQ(strip->role(), QAccessible::StaticText);
+    EXPECT_EQ(strip->text(QAccessible::Name).toStdString(), title);
+  }
+}
+
 // A click on a cell of a grid that takes no focus leaves the focus, and the
 // only claim to it, in the field that had it.
 TEST_F(AccessibilityTest, AClickedGridCellDoesNotClaimTheFocus) {
