@@ -4,6 +4,7 @@
 
 #include "calculators/biweekly_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
 #include "calculators/refinancing_page.h"
 #include "calculators/rent_vs_buy_page.h"
@@ -11,10 +12,10 @@
 namespace plenivar {
 
 std::span<const FieldDescriptions> AllPageFields() {
-  static const std::array<FieldDescriptions, 5> pages{
-      BiweeklyPage::Fields(),   RefinancingPage::Fields(),
-      PrepaymentPage::Fields(), HomeSellersProceedsPage::Fields(),
-      RentVsBuyPage::Fields(),
+  static const std::array<FieldDescriptions, 6> pages{
+      MortgageQualifierPage::Fields(),   BiweeklyPage::Fields(),
+      RefinancingPage::Fields(),         PrepaymentPage::Fields(),
+      HomeSellersProceedsPage::Fields(), RentVsBuyPage::Fields(),
   };
   return pages;
 }

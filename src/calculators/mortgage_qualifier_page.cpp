@@ -1,6 +1,6 @@
 #include "calculators/mortgage_qualifier_page.h"
 
-#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,121 @@ constexpr int kCaseHeadTop = 224;
 constexpr int kFirstCaseTop = 242;
 constexpr int kCaseStep = 26;
 
+constexpr int kHousingLeft = 112, kDebtLeft = 164, kRatioWidth = 44;
+
+constexpr FieldPlace Income(int column, int top) {
+  return {{kIncomeLeft + column * kIncomeStep, top, kIncomeWidth, kFieldHeight}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = MortgageQualifierPage;
+
+// Tab order: the borrower's row, the co-borrower's, the two qualifying
+// ratios, the cash, then rate and term of each case. The results follow;
+// with the locked look they are no tab stops.
+const PageField<MortgageQualifierPage> MortgageQualifierPage::kIncomeFields[] = {
+    {&P::edtIncome1_,
+     Income(0, kBorrowerTop),
+     {"edtIncome1", "", FieldType::Double, masks::kMoney13, Input, 0, 4000, 156, "lblIncome1",
+      Money}},
+    {&P::edtIncome2_,
+     Income(0, kCoBorrowerTop),
+     {"edtIncome2", "", FieldType::Double, masks::kMoney13, Input, 5, 0, 161, "lblIncome2", Money}},
+    {&P::edtOIncome1_,
+     Income(1, kBorrowerTop),
+     {"edtOIncome1", "", FieldType::Double, masks::kMoney13, Input, 1, 1000, 157, "lblOIncome1",
+      Money}},
+    {&P::edtOIncome2_,
+     Income(1, kCoBorrowerTop),
+     {"edtOIncome2", "", FieldType::Double, masks::kMoney13, Input, 6, 0, 162, "lblOIncome2",
+      Money}},
+    {&P::edtCards1_,
+     Income(2, kBorrowerTop),
+     {"edtCards1", "", FieldType::Double, masks::kMoney13, Input, 2, 350, 160, "lblCards1", Money}},
+    {&P::edtCards2_,
+     Income(2, kCoBorrowerTop),
+     {"edtCards2", "", FieldType::Double, masks::kMoney13, Input, 7, 0, 165, "lblCards2", Money}},
+    {&P::edtAuto1_,
+     Income(3, kBorrowerTop),
+     {"edtAuto1", "", FieldType::Double, masks::kMoney13, Input, 3, 450, 159, "lblAuto1", Money}},
+    {&P::edtAuto2_,
+     Income(3, kCoBorrowerTop),
+     {"edtAuto2", "", FieldType::Double, masks::kMoney13, Input, 8, 0, 164, "lblAuto2", Money}},
+    {&P::edtNotes1_,
+     Income(4, kBorrowerTop),
+     {"edtNotes1", "", FieldType::Double, masks::kMoney13, Input, 4, 50, 158, "lblNotes1", Money}},
+    {&P::edtNotes2_,
+     Income(4, kCoBorrowerTop),
+     {"edtNotes2", "", FieldType::Double, masks::kMoney13, Input, 9, 0, 163, "lblNotes2", Money}},
+};
+
+// The calculated ratios are not stored.
+const PageField<MortgageQualifierPage> MortgageQualifierPage::kRatioFields[] = {
+    {&P::edtHousingRatio_,
+     {{kHousingLeft, kQualifyingTop, kRatioWidth, kFieldHeight},
+      {kHousingLeft, kRatioHeadTop, 48, 16}},
+     {"edtHousingRatio", "Housing", FieldType::Double, masks::kTwoDigits, Input, 10, 28, 167,
+      "lblHousingRatio", Plain}},
+    {&P::edtDebtRatio_,
+     {{kDebtLeft, kQualifyingTop, kRatioWidth, kFieldHeight}, {kDebtLeft, kRatioHeadTop, 40, 16}},
+     {"edtDebtRatio", "Debt", FieldType::Double, masks::kTwoDigits, Input, 11, 36, 168,
+      "lblDebtRatio", Plain}},
+    {&P::edtCalculatedHousingRatio_,
+     {{kHousingLeft, kYourRatiosTop, kRatioWidth, kFieldHeight}},
+     {"edtCalculatedHousingRatio", "", FieldType::Double, masks::kTwoDigits, Result, 19, 19,
+      kNotStored, "lblYourHousingRatio", Plain}},
+    {&P::edtCalculatedDebtRatio_,
+     {{kDebtLeft, kYourRatiosTop, kRatioWidth, kFieldHeight}},
+     {"edtCalculatedDebtRatio", "", FieldType::Double, masks::kTwoDigits, Result, 20, 36,
+      kNotStored, "lblYourDebtRatio", Plain}},
+    {&P::edtMQDownPayment_,
+     {{474, kQualifyingTop, 100, kFieldHeight}, {248, kQualifyingTop + 3, 222, 16}},
+     {"edtMQDownPayment", "Cash You have Available for Down Payment", FieldType::Double,
+      masks::kMoney13, Input, 12, 20000, 166, "lblDownpayment", Money}},
+};
+
+const FieldDescription MortgageQualifierPage::kCaseFields[] = {
+    {"edtMQir1", "", FieldType::Double, masks::kPercent, Input, 13, 7.5, 169, "lblir1",
+     PlainPercent},
+    {"edtMQir2", "", FieldType::Double, masks::kPercent, Input, 15, 7.25, 170, "lblir2",
+     PlainPercent},
+    {"edtMQir3", "", FieldType::Double, masks::kPercent, Input, 17, 7, 171, "lblir3", PlainPercent},
+    {"edtMQTerm1", "", FieldType::Int16, masks::kCount, Input, 14, 30, 172, "lblterm1", Integer},
+    {"edtMQTerm2", "", FieldType::Int16, masks::kCount, Input, 16, 20, 173, "lblterm2", Integer},
+    {"edtMQTerm3", "", FieldType::Int16, masks::kCount, Input, 18, 15, 174, "lblterm3", Integer},
+    {"edtMQPayment1", "", FieldType::Double, masks::kMoney17, Result, 21, 950, 175, "lblMQPayment1",
+     Money},
+    {"edtMQPayment2", "", FieldType::Double, masks::kMoney17, Result, 24, 950, 176, "lblMQPayment2",
+     Money},
+    {"edtMQPayment3", "", FieldType::Double, masks::kMoney17, Result, 27, 950, 177, "lblMQPayment3",
+     Money},
+    {"edtMQLoan1", "", FieldType::Double, masks::kMoney17, Result, 22, 135866.75, 178, "lblMQLoan1",
+     Money},
+    {"edtMQLoan2", "", FieldType::Double, masks::kMoney17, Result, 25, 120195.96, 179, "lblMQLoan2",
+     Money},
+    {"edtMQLoan3", "", FieldType::Double, masks::kMoney17, Result, 28, 105693.16, 180, "lblMQLoan3",
+     Money},
+    {"edtMQPurchasePrice1", "", FieldType::Double, masks::kMoney17, Result, 23, 155866.75, 181,
+     "lblMQPurchasePrice1", Money},
+    {"edtMQPurchasePrice2", "", FieldType::Double, masks::kMoney17, Result, 26, 140195.96, 182,
+     "lblMQPurchasePrice2", Money},
+    {"edtMQPurchasePrice3", "", FieldType::Double, masks::kMoney17, Result, 29, 125693.16, 183,
+     "lblMQPurchasePrice3", Money},
+};
+
+FieldDescriptions MortgageQualifierPage::Fields() {
+  static const std::vector<FieldDescription> fields = [] {
+    std::vector<FieldDescription> all =
+        FactsOf<MortgageQualifierPage>({kIncomeFields, kRatioFields});
+    all.insert(all.end(), std::begin(kCaseFields), std::end(kCaseFields));
+    return all;
+  }();
+  return fields;
+}
 
 MortgageQualifierPage::MortgageQualifierPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
@@ -48,29 +162,8 @@ MortgageQualifierPage::MortgageQualifierPage(ui::Page& page, PageHost& host, Cal
   BuildRatiosAndDownPayment();
   BuildCaseRows();
 
-  // Tab order: the borrower's row, the co-borrower's, the two qualifying
-  // ratios, the cash, then rate and term of each case. The results follow;
-  // with the locked look they are no tab stops.
-  std::vector<ui::PictureField*> inputs = {
-      edtIncome1_,      edtOIncome1_,  edtCards1_,       edtAuto1_, edtNotes1_,  // borrower
-      edtIncome2_,      edtOIncome2_,  edtCards2_,       edtAuto2_, edtNotes2_,  // co-borrower
-      edtHousingRatio_, edtDebtRatio_, edtMQDownPayment_};
-  std::vector<ui::PictureField*> results = {edtCalculatedHousingRatio_, edtCalculatedDebtRatio_};
-  for (const CaseRow& row : rows_) {
-    inputs.insert(inputs.end(), {row.rate, row.term});
-    results.insert(results.end(), {row.payment, row.loan, row.price});
-  }
-  int next = 0;
-  for (ui::PictureField* field : inputs) {
-    field->SetTabOrder(next++);
-    field->SetLockedLook(false);
-  }
-  for (ui::PictureField* field : results) {
-    field->SetTabOrder(next++);
-    field->SetLockedLook(true);
-  }
-  for (const auto* list : {&inputs, &results})
-    for (ui::PictureField* field : *list) field->OnExit = [this](ui::Component& s) { CalcMQ(s); };
+  for (const FieldDescription& field : Fields())
+    Form().Get<ui::PictureField>(field.name).OnExit = [this](ui::Component& s) { CalcMQ(s); };
   rows_[0].rate->OnChange = [this](ui::Component& s) { edtMQir1Change(s); };
 }
 
@@ -83,61 +176,40 @@ void MortgageQualifierPage::BuildIncomeAndDebts() {
   struct Column {
     const char* label;
     const char* caption;
-    ui::PictureField** borrower;
-    const char* borrowerName;
-    ui::PictureField** coBorrower;
-    const char* coBorrowerName;
   };
   const Column columns[] = {
-      {"lblMQIncome", "Monthly Income", &edtIncome1_, "edtIncome1", &edtIncome2_, "edtIncome2"},
-      {"lblMQOIncome", "Other Monthly Income", &edtOIncome1_, "edtOIncome1", &edtOIncome2_,
-       "edtOIncome2"},
-      {"lblMQCards", "Monthly Minimum Due on Credit Cards", &edtCards1_, "edtCards1", &edtCards2_,
-       "edtCards2"},
-      {"lblMQAuto", "Monthly Auto Loan Payment(s)", &edtAuto1_, "edtAuto1", &edtAuto2_, "edtAuto2"},
+      {"lblMQIncome", "Monthly Income"},
+      {"lblMQOIncome", "Other Monthly Income"},
+      {"lblMQCards", "Monthly Minimum Due on Credit Cards"},
+      {"lblMQAuto", "Monthly Auto Loan Payment(s)"},
       // The kit marks mnemonics with "&": the doubled one shows as one.
-      {"lblMQNotes", "Monthly Due on Student Loan && Other Notes Payable", &edtNotes1_, "edtNotes1",
-       &edtNotes2_, "edtNotes2"},
+      {"lblMQNotes", "Monthly Due on Student Loan && Other Notes Payable"},
   };
   int left = kIncomeLeft;
+  const PageField<MortgageQualifierPage>* field = kIncomeFields;
   for (const Column& column : columns) {
     // Up to four wrapped lines fit above the fields.
     auto& label =
         AddLabel(nullptr, column.label, column.caption, {left, kIncomeLabelTop, kIncomeWidth, 52});
     label.SetWordWrap(true);
-    *column.borrower = &AddField(nullptr, column.borrowerName, ui::FieldType::Double,
-                                 masks::kMoney13, {left, kBorrowerTop, kIncomeWidth, kFieldHeight});
-    *column.coBorrower =
-        &AddField(nullptr, column.coBorrowerName, ui::FieldType::Double, masks::kMoney13,
-                  {left, kCoBorrowerTop, kIncomeWidth, kFieldHeight});
+    ui::PictureField& ofBorrower = AddField(nullptr, *field++);
+    ui::PictureField& ofCoBorrower = AddField(nullptr, *field++);
     // The column heading is the borrower's field's label; screen readers say
     // the row with it.
-    label.SetFocusControl(*column.borrower);
-    (*column.borrower)->SetLabelledBy({&borrower, &label});
-    (*column.coBorrower)->SetLabelledBy({&coBorrower, &label});
+    label.SetFocusControl(&ofBorrower);
+    ofBorrower.SetLabelledBy({&borrower, &label});
+    ofCoBorrower.SetLabelledBy({&coBorrower, &label});
     left += kIncomeStep;
   }
 }
 
 void MortgageQualifierPage::BuildRatiosAndDownPayment() {
-  constexpr int kHousingLeft = 112, kDebtLeft = 164, kRatioWidth = 44;
   auto& qualifying = AddLabel(nullptr, "lblMQQualifyingRatios", "Qualifying Ratios",
                               {kRowLabelLeft, kQualifyingTop + 3, 100, 16});
   auto& yourRatios = AddLabel(nullptr, "lblMQYourRatios", "Your Ratios",
                               {kRowLabelLeft, kYourRatiosTop + 3, 100, 16});
 
-  edtHousingRatio_ = &AddField(nullptr, "edtHousingRatio", ui::FieldType::Double, masks::kTwoDigits,
-                               {kHousingLeft, kQualifyingTop, kRatioWidth, kFieldHeight}, "Housing",
-                               {kHousingLeft, kRatioHeadTop, 48, 16});
-  edtDebtRatio_ = &AddField(nullptr, "edtDebtRatio", ui::FieldType::Double, masks::kTwoDigits,
-                            {kDebtLeft, kQualifyingTop, kRatioWidth, kFieldHeight}, "Debt",
-                            {kDebtLeft, kRatioHeadTop, 40, 16});
-  edtCalculatedHousingRatio_ =
-      &AddField(nullptr, "edtCalculatedHousingRatio", ui::FieldType::Double, masks::kTwoDigits,
-                {kHousingLeft, kYourRatiosTop, kRatioWidth, kFieldHeight});
-  edtCalculatedDebtRatio_ =
-      &AddField(nullptr, "edtCalculatedDebtRatio", ui::FieldType::Double, masks::kTwoDigits,
-                {kDebtLeft, kYourRatiosTop, kRatioWidth, kFieldHeight});
+  for (int k = 0; k < 4; ++k) AddField(nullptr, kRatioFields[k]);
   yourRatios.SetFocusControl(edtCalculatedHousingRatio_);
   // Each ratio is read with its row and its column.
   ui::Control* housing = edtHousingRatio_->LabelledBy().front();
@@ -147,44 +219,33 @@ void MortgageQualifierPage::BuildRatiosAndDownPayment() {
   edtCalculatedHousingRatio_->SetLabelledBy({&yourRatios, housing});
   edtCalculatedDebtRatio_->SetLabelledBy({&yourRatios, debt});
 
-  edtMQDownPayment_ =
-      &AddField(nullptr, "edtMQDownPayment", ui::FieldType::Double, masks::kMoney13,
-                {474, kQualifyingTop, 100, kFieldHeight},
-                "Cash You have Available for Down Payment", {248, kQualifyingTop + 3, 222, 16});
+  AddField(nullptr, kRatioFields[4]);
 }
 
 void MortgageQualifierPage::BuildCaseRows() {
   struct Column {
     const char* label;
     const char* caption;
-    const char* name;
-    ui::FieldType type;
-    const char* mask;
     int left;
     int width;
     ui::PictureField* CaseRow::*field;
   };
   const Column columns[] = {
-      {"lblMQir", "Interest Rate", "edtMQir", ui::FieldType::Double, masks::kPercent, 8, 90,
-       &CaseRow::rate},
-      {"lblMQTerm", "Term (Years)", "edtMQTerm", ui::FieldType::Int16, masks::kCount, 104, 70,
-       &CaseRow::term},
+      {"lblMQir", "Interest Rate", 8, 90, &CaseRow::rate},
+      {"lblMQTerm", "Term (Years)", 104, 70, &CaseRow::term},
       // Shows "Monthly Payment (P&I)": the kit marks mnemonics with "&".
-      {"lblMQPayment", "Monthly Payment (P&&I)", "edtMQPayment", ui::FieldType::Double,
-       masks::kMoney17, 180, 126, &CaseRow::payment},
-      {"lblMQLoan", "Loan Amount", "edtMQLoan", ui::FieldType::Double, masks::kMoney17, 314, 126,
-       &CaseRow::loan},
-      {"lblMQPurchasePrice", "Purchase Price", "edtMQPurchasePrice", ui::FieldType::Double,
-       masks::kMoney17, 448, 126, &CaseRow::price},
+      {"lblMQPayment", "Monthly Payment (P&&I)", 180, 126, &CaseRow::payment},
+      {"lblMQLoan", "Loan Amount", 314, 126, &CaseRow::loan},
+      {"lblMQPurchasePrice", "Purchase Price", 448, 126, &CaseRow::price},
   };
+  const FieldDescription* field = kCaseFields;
   for (const Column& column : columns) {
     auto& label = AddLabel(nullptr, column.label, column.caption,
                            {column.left, kCaseHeadTop, column.width, 16});
     int top = kFirstCaseTop;
     for (int k = 0; k < 3; ++k) {
       rows_[k].*column.field =
-          &AddField(nullptr, column.name + std::to_string(k + 1), column.type, column.mask,
-                    {column.left, top, column.width, kFieldHeight});
+          &AddField(nullptr, *field++, {column.left, top, column.width, kFieldHeight});
       top += kCaseStep;
     }
     label.SetFocusControl(rows_[0].*column.field);
@@ -243,38 +304,10 @@ void MortgageQualifierPage::edtMQir1Change(ui::Component&) {
 }
 
 void MortgageQualifierPage::SetValues(bool samples, bool includeCalculatedRatios) {
-  SetValueSet(
-      {
-          {edtIncome1_, 4000},
-          {edtOIncome1_, 1000},
-          {edtNotes1_, 50},
-          {edtAuto1_, 450},
-          {edtCards1_, 350},
-          {edtIncome2_, 0},
-          {edtOIncome2_, 0},
-          {edtNotes2_, 0},
-          {edtAuto2_, 0},
-          {edtCards2_, 0},
-          {edtMQDownPayment_, 20000},
-          {edtHousingRatio_, 28},
-          {edtDebtRatio_, 36},
-      },
-      samples);
-  if (includeCalculatedRatios)
-    SetValueSet({{edtCalculatedHousingRatio_, 19}, {edtCalculatedDebtRatio_, 36}}, samples);
-
-  constexpr double kRates[] = {7.5, 7.25, 7};
-  constexpr int kTerms[] = {30, 20, 15};
-  constexpr double kLoans[] = {135866.75, 120195.96, 105693.16};
-  constexpr double kPrices[] = {155866.75, 140195.96, 125693.16};
-  for (int k = 0; k < 3; ++k) {
-    SetValueSet({{rows_[k].rate, kRates[k]},
-                 {rows_[k].payment, 950},
-                 {rows_[k].loan, kLoans[k]},
-                 {rows_[k].price, kPrices[k]}},
-                samples);
-    rows_[k].term->SetAsInteger(samples ? kTerms[k] : 0);
-  }
+  std::vector<FieldDescription> fields;
+  for (const FieldDescription& field : Fields())
+    if (includeCalculatedRatios || field.documentLine != kNotStored) fields.push_back(field);
+  SetValueSet(fields, samples);
 }
 
 void MortgageQualifierPage::ResetMQ(ui::Component&) {

@@ -25,6 +25,9 @@ class MortgageQualifierPage : public CalculatorPage {
   // a half point below.
   void edtMQir1Change(ui::Component& sender);
 
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   void ResetMQ(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetMQ(sender); }
   // The values of ResetMQ without its focus step: the sample set when
@@ -66,6 +69,12 @@ class MortgageQualifierPage : public CalculatorPage {
     ui::PictureField* loan = nullptr;
     ui::PictureField* price = nullptr;
   };
+
+  // Borrower and co-borrower of each income and debt column; the ratios and
+  // the cash; the three cases column by column.
+  static const PageField<MortgageQualifierPage> kIncomeFields[];
+  static const PageField<MortgageQualifierPage> kRatioFields[];
+  static const FieldDescription kCaseFields[];
 
   void BuildIncomeAndDebts();
   void BuildRatiosAndDownPayment();

@@ -6,6 +6,7 @@
 #include "calculators/biweekly_page.h"
 #include "calculators/field_description.h"
 #include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
 #include "calculators/refinancing_page.h"
 #include "calculators/rent_vs_buy_page.h"
@@ -215,38 +216,7 @@ void PrintCommand::PrintCalcs() {
 
   using enum Shown;
   if (kind == 2) {
-    f.Fill(r, {
-                  {"lblHousingRatio", "edtHousingRatio", Plain},
-                  {"lblDebtRatio", "edtDebtRatio", Plain},
-                  {"lblYourHousingRatio", "edtCalculatedHousingRatio", Plain},
-                  {"lblYourDebtRatio", "edtCalculatedDebtRatio", Plain},
-                  {"lblIncome1", "edtIncome1", Money},
-                  {"lblOIncome1", "edtOIncome1", Money},
-                  {"lblAuto1", "edtAuto1", Money},
-                  {"lblCards1", "edtCards1", Money},
-                  {"lblNotes1", "edtNotes1", Money},
-                  {"lblIncome2", "edtIncome2", Money},
-                  {"lblOIncome2", "edtOIncome2", Money},
-                  {"lblAuto2", "edtAuto2", Money},
-                  {"lblCards2", "edtCards2", Money},
-                  {"lblNotes2", "edtNotes2", Money},
-                  {"lblDownpayment", "edtMQDownPayment", Money},
-                  {"lblir1", "edtMQir1", PlainPercent},
-                  {"lblterm1", "edtMQTerm1", Integer},
-                  {"lblMQPayment1", "edtMQPayment1", Money},
-                  {"lblMQLoan1", "edtMQLoan1", Money},
-                  {"lblMQPurchasePrice1", "edtMQPurchasePrice1", Money},
-                  {"lblir2", "edtMQir2", PlainPercent},
-                  {"lblterm2", "edtMQTerm2", Integer},
-                  {"lblMQPayment2", "edtMQPayment2", Money},
-                  {"lblMQLoan2", "edtMQLoan2", Money},
-                  {"lblMQPurchasePrice2", "edtMQPurchasePrice2", Money},
-                  {"lblir3", "edtMQir3", PlainPercent},
-                  {"lblterm3", "edtMQTerm3", Integer},
-                  {"lblMQPayment3", "edtMQPayment3", Money},
-                  {"lblMQLoan3", "edtMQLoan3", Money},
-                  {"lblMQPurchasePrice3", "edtMQPurchasePrice3", Money},
-              });
+    f.Fill(r, MortgageQualifierPage::Fields());
   } else if (kind == 3) {
     f.Fill(r, BiweeklyPage::Fields());
   } else {
