@@ -1,6 +1,8 @@
 #include "calculators/amortization_page.h"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "calculators/amortization_grid_text.h"
 #include "platform/busy_cursor.h"
@@ -37,22 +39,60 @@ class FillScope {
   ui::StringGrid& grid_;
 };
 
+// A caption over its field.
+constexpr FieldPlace Above(int left, int width) {
+  return {{left, 26, width, 21}, {left, 8, width, 16}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = AmortizationPage;
+
+// The report's page header shows them as the fields do.
+const PageField<AmortizationPage> AmortizationPage::kLoanFields[] = {
+    {&P::edtMortAmt_,
+     Above(8, 110),
+     {"edtMortAmt", "Loan Amount", FieldType::Double, masks::kMoney13, Input, 0, 100000, 121,
+      "lblMortgageAmt", AsShown}},
+    {&P::edtIRate_,
+     Above(126, 80),
+     {"edtIRate", "Interest Rate", FieldType::Double, masks::kPercent, Input, 1, 8.75, 122,
+      "lblIRate", AsShown}},
+    {&P::edtNumPmts_,
+     Above(214, 80),
+     {"edtNumPmts", "Term in Months", FieldType::Int16, masks::kCount, Input, 2, 360, 123,
+      "lblNumPmts", AsShown}},
+    {&P::edtAmortPayment_,
+     Above(302, 110),
+     {"edtAmortPayment", "Monthly Payment", FieldType::Double, masks::kMoney13, Result, 3, 786.7,
+      124, "lblPaymentAmt", AsShown}},
+};
+
+// The payment numbers' labels are created after their fields.
+const PageField<AmortizationPage> AmortizationPage::kExtraFields[] = {
+    {&P::edtFromPmt_,
+     {{260, 8, 70, 21}},
+     {"edtFromPmt", "", FieldType::Int16, masks::kCount, Input, 3, kNotReset}},
+    {&P::edtToPmt_,
+     {{260, 36, 70, 21}},
+     {"edtToPmt", "", FieldType::Int16, masks::kCount, Input, 4, kNotReset}},
+    {&P::edtExtraAmount_,
+     {{260, 64, 110, 21}, {150, 67, 106, 16}},
+     {"edtExtraAmount", "Amount", FieldType::Double, masks::kMoney17, Input, 5, kNotReset}},
+};
+
+FieldDescriptions AmortizationPage::Fields() {
+  static const std::vector<FieldDescription> fields =
+      FactsOf<AmortizationPage>({kLoanFields, kExtraFields});
+  return fields;
+}
 
 AmortizationPage::AmortizationPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
-  constexpr int kLabelTop = 8, kFieldTop = 26;
-  edtMortAmt_ = &AddField(nullptr, "edtMortAmt", ui::FieldType::Double, masks::kMoney13,
-                          {8, kFieldTop, 110, 21}, "Loan Amount", {8, kLabelTop, 110, 16});
-  edtIRate_ = &AddField(nullptr, "edtIRate", ui::FieldType::Double, masks::kPercent,
-                        {126, kFieldTop, 80, 21}, "Interest Rate", {126, kLabelTop, 80, 16});
-  edtNumPmts_ = &AddField(nullptr, "edtNumPmts", ui::FieldType::Int16, masks::kCount,
-                          {214, kFieldTop, 80, 21}, "Term in Months", {214, kLabelTop, 80, 16});
-  edtAmortPayment_ =
-      &AddField(nullptr, "edtAmortPayment", ui::FieldType::Double, masks::kMoney13,
-                {302, kFieldTop, 110, 21}, "Monthly Payment", {302, kLabelTop, 110, 16});
-  for (ui::PictureField* field : {edtMortAmt_, edtIRate_, edtNumPmts_}) field->SetLockedLook(false);
-  edtAmortPayment_->SetLockedLook(true);
+  AddFields(nullptr, kLoanFields);
 
   btnCalculate_ = &AddButton(nullptr, "btnCalculate", "Calculate", {420, 24, 75, 25});
   btnCalculate_->OnClick = [this](ui::Component& s) { CalcAmortization(s); };
@@ -73,10 +113,9 @@ AmortizationPage::AmortizationPage(ui::Page& page, PageHost& host, CalculatorSta
   grdAmortization_->SetTabStop(false);
   SetColumns();
 
-  int order = 0;
-  for (ui::Control* control : std::initializer_list<ui::Control*>{
-           edtMortAmt_, edtIRate_, edtNumPmts_, edtAmortPayment_, btnCalculate_, btnAddExtra_,
-           PnlAddExtra_, grdAmortization_})
+  int order = 4;  // after the described fields
+  for (ui::Control* control : std::initializer_list<ui::Control*>{btnCalculate_, btnAddExtra_,
+                                                                  PnlAddExtra_, grdAmortization_})
     control->SetTabOrder(order++);
 }
 
@@ -100,18 +139,13 @@ void AmortizationPage::BuildExtraPanel() {
   rbAllPmts_ = radio("rbAllPmts", "&All Payments", 66, &AmortizationPage::rbAllPmtsClick);
   rbRangePmts_->SetChecked(true);
 
-  edtFromPmt_ =
-      &AddField(PnlAddExtra_, "edtFromPmt", ui::FieldType::Int16, masks::kCount, {260, 8, 70, 21});
+  AddField(PnlAddExtra_, kExtraFields[0]);
   LblFromPmt_ = &AddLabel(PnlAddExtra_, "LblFromPmt", "From Payment #", {150, 11, 106, 16});
   LblFromPmt_->SetFocusControl(edtFromPmt_);
-  edtToPmt_ =
-      &AddField(PnlAddExtra_, "edtToPmt", ui::FieldType::Int16, masks::kCount, {260, 36, 70, 21});
+  AddField(PnlAddExtra_, kExtraFields[1]);
   LblToPmt_ = &AddLabel(PnlAddExtra_, "LblToPmt", "To Payment #", {150, 39, 106, 16});
   LblToPmt_->SetFocusControl(edtToPmt_);
-  edtExtraAmount_ = &AddField(PnlAddExtra_, "edtExtraAmount", ui::FieldType::Double,
-                              masks::kMoney17, {260, 64, 110, 21}, "Amount", {150, 67, 106, 16});
-  for (ui::PictureField* field : {edtFromPmt_, edtToPmt_, edtExtraAmount_})
-    field->SetLockedLook(false);
+  AddField(PnlAddExtra_, kExtraFields[2]);
 
   PnlRemoveExtra_ = &Form().Add<ui::Panel>(PnlAddExtra_, "PnlRemoveExtra");
   PnlRemoveExtra_->SetBounds(380, 4, 183, 86);
@@ -127,9 +161,9 @@ void AmortizationPage::BuildExtraPanel() {
 
   int order = 0;
   for (ui::Control* control :
-       std::initializer_list<ui::Control*>{rbOnePmt_, rbRangePmts_, rbAllPmts_, edtFromPmt_,
-                                           edtToPmt_, edtExtraAmount_, PnlRemoveExtra_})
+       std::initializer_list<ui::Control*>{rbOnePmt_, rbRangePmts_, rbAllPmts_})
     control->SetTabOrder(order++);
+  PnlRemoveExtra_->SetTabOrder(6);  // after the described fields
   order = 0;
   for (ui::Button* button : {btnRecalcExtra_, btnRemove_, btnCancel_}) button->SetTabOrder(order++);
 
@@ -206,10 +240,7 @@ void AmortizationPage::ResetAmort(ui::Component& sender, bool calculate) {
   // The old schedule goes with its rows.
   state_.AmortMortgage = std::make_unique<TMortgage>(this);
   const bool samples = state_.ValueSet != 0;
-  edtMortAmt_->SetAsFloat(samples ? 100000 : 0);
-  edtIRate_->SetAsFloat(samples ? 8.75 : 0);
-  edtNumPmts_->SetAsInteger(samples ? 360 : 0);
-  edtAmortPayment_->SetAsFloat(samples ? 786.7 : 0);
+  SetValueSet(Fields(), samples);
   SetColumns();
   if (calculate) CalcAmortization(sender);
   FocusIfShowing(*edtMortAmt_);

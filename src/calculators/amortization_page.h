@@ -19,6 +19,8 @@ class AmortizationPage : public CalculatorPage, public MortgageHost {
   void CalcAmortization(ui::Component& sender);
   // Writes the payment and the grid from AmortMortgage as it stands.
   void FillAmortizationGrid();
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
   // A new empty AmortMortgage with this page as its window, the value set, then the calculation.
   void ResetAmort(ui::Component& sender) { ResetAmort(sender, true); }
   // The reset of every calculator to samples computes the schedule only on its own page.
@@ -61,6 +63,10 @@ class AmortizationPage : public CalculatorPage, public MortgageHost {
   ui::StringGrid& grdAmortization() const { return *grdAmortization_; }
 
  private:
+  // The loan above the grid, and the extra payment's panel.
+  static const PageField<AmortizationPage> kLoanFields[];
+  static const PageField<AmortizationPage> kExtraFields[];
+
   void BuildExtraPanel();
   void SetColumns();
   TMortgage& Mortgage();

@@ -1,7 +1,6 @@
 #include "calculators/field_description.h"
 
-#include <array>
-
+#include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/mortgage_qualifier_page.h"
@@ -12,10 +11,10 @@
 namespace plenivar {
 
 std::span<const FieldDescriptions> AllPageFields() {
-  static const std::array<FieldDescriptions, 6> pages{
-      MortgageQualifierPage::Fields(),   BiweeklyPage::Fields(),
-      RefinancingPage::Fields(),         PrepaymentPage::Fields(),
-      HomeSellersProceedsPage::Fields(), RentVsBuyPage::Fields(),
+  static const FieldDescriptions pages[] = {
+      MortgageQualifierPage::Fields(),   BiweeklyPage::Fields(),  RefinancingPage::Fields(),
+      AmortizationPage::Fields(),        RentVsBuyPage::Fields(), PrepaymentPage::Fields(),
+      HomeSellersProceedsPage::Fields(),
   };
   return pages;
 }

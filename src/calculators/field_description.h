@@ -25,6 +25,7 @@ enum class ReportFormat {
   Percent10,       // up to 10 significant digits and "%"
   General4,        // up to 4 significant digits
   Number3Percent,  // three decimals and "%"
+  AsShown,         // the field's text as it shows
 };
 
 inline constexpr int kNotStored = -1;

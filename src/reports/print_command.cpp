@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calculators/biweekly_page.h"
-#include "calculators/field_description.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
@@ -12,83 +11,10 @@
 #include "calculators/rent_vs_buy_page.h"
 #include "platform/basic_controls.h"
 #include "platform/choice_controls.h"
-#include "platform/number_format.h"
 #include "platform/picture_field.h"
+#include "reports/field_texts.h"
 
 namespace plenivar::reports {
-namespace {
-
-using Shown = ReportFormat;
-
-// One label of a report filled from one field of the main form.
-struct Filled {
-  const char* label;
-  const char* field;
-  Shown shown;
-};
-
-// The text formats of the filled labels.
-class Formats {
- public:
-  explicit Formats(const ui::Form& form) : form_(form), rs_(ui::CurrentRegionalSettings()) {}
-
-  double Value(const std::string& field) const {
-    return form_.Get<ui::PictureField>(field).AsFloat();
-  }
-  std::string Money(double value) const { return ui::FormatCurrency(value, 10, 2, rs_); }
-  std::string Money(const std::string& field) const { return Money(Value(field)); }
-  std::string General(const std::string& field, int precision) const {
-    return ui::FormatGeneral(Value(field), precision, rs_);
-  }
-  std::string Plain(const std::string& field) const { return General(field, 15); }
-  std::string Number3(const std::string& field) const {
-    return ui::FormatNumber(Value(field), 10, 3, rs_);
-  }
-  std::string Integer(const std::string& field) const {
-    return ui::IntegerText(form_.Get<ui::PictureField>(field).AsInteger());
-  }
-  std::string Text(const std::string& field, Shown shown) const {
-    switch (shown) {
-      case Shown::Money:
-        return Money(field);
-      case Shown::Integer:
-        return Integer(field);
-      case Shown::Plain:
-        return Plain(field);
-      case Shown::PlainPercent:
-        return Plain(field) + "%";
-      case Shown::Percent3:
-        return General(field, 3) + "%";
-      case Shown::Percent5:
-        return General(field, 5) + "%";
-      case Shown::Percent10:
-        return General(field, 10) + "%";
-      case Shown::General4:
-        return General(field, 4);
-      case Shown::Number3Percent:
-        return Number3(field) + "%";
-    }
-    return {};
-  }
-  void Fill(Report& report, std::initializer_list<Filled> rows) const {
-    for (const Filled& row : rows) report.SetText(row.label, Text(row.field, row.shown));
-  }
-  // Every label the page's fields name.
-  void Fill(Report& report, FieldDescriptions fields) const {
-    for (const FieldDescription& field : fields) {
-      if (!field.reportLabel) continue;
-      const std::string text = Text(field.name, field.reportFormat);
-      report.SetText(field.reportLabel, text);
-      if (field.secondReportLabel) report.SetText(field.secondReportLabel, text);
-    }
-  }
-
- private:
-  const ui::Form& form_;
-  ui::RegionalSettings rs_;
-};
-
-}  // namespace
 
 PrintCommand::PrintCommand(const ui::Form& mainForm, CalculatorState& state, ReportForms& reports)
     : form_(mainForm), state_(state), reports_(reports) {}
@@ -106,7 +32,7 @@ void PrintCommand::PrintLSC() {
 void PrintCommand::PrintHSP() {
   reports_.printer.progressCaption = "Preparing Home Seller Proceeds";
   Report& r = reports_.QRHomeSellersProceeds;
-  const Formats f(form_);
+  const FieldTexts f(form_);
   f.Fill(r, HomeSellersProceedsPage::Fields());
   r.SetText("qrlblEstimatedClosingMonth", form_.Get<ui::ComboBox>("cbHSPClosingMonth").Text());
   r.Preview();
@@ -115,7 +41,7 @@ void PrintCommand::PrintHSP() {
 void PrintCommand::PrintPPC() {
   reports_.printer.progressCaption = "Preparing Mortgage Prepayment Results";
   Report& r = reports_.QrPrepaymentResults;
-  const Formats f(form_);
+  const FieldTexts f(form_);
   const std::string extra = f.Money("edtPPCExtraAmount");
   std::string details;
   auto checked = [&](const char* name) {
@@ -137,8 +63,8 @@ void PrintCommand::PrintECC() {
   // The closing-cost report names itself in the progress window too.
   reports_.printer.progressCaption = "Preparing Estimated Closing Costs";
   Report& r = reports_.QRGoodFaith;
-  const Formats f(form_);
-  using enum Shown;
+  const FieldTexts f(form_);
+  using enum ReportFormat;
   f.Fill(r, {
                 {"lblPQIncome", "edtECCIncome", Money},
                 {"lblPQPurchasePrice", "edtEccCPurchasePrice", Money},
@@ -194,7 +120,7 @@ void PrintCommand::PrintECC() {
 void PrintCommand::PrintRVB() {
   reports_.printer.progressCaption = "Preview of Rent vs. Buy Worksheet";
   Report& r = reports_.QRRentVsBuy;
-  const Formats f(form_);
+  const FieldTexts f(form_);
   f.Fill(r, RentVsBuyPage::Fields());
   r.Preview();
 }
@@ -203,7 +129,7 @@ void PrintCommand::PrintCalcs() {
   const int kind = state_.CalcsReportKind;
   if (kind < 2 || kind > 4) return;
   Report& r = reports_.QRCalcs;
-  const Formats f(form_);
+  const FieldTexts f(form_);
   static const char* captions[] = {"Preview of Mortgage Qualifier",
                                    "Preview of Biweekly Mortgage Payments",
                                    "Preview of Refinancing"};
@@ -214,7 +140,7 @@ void PrintCommand::PrintCalcs() {
   for (const char* band : {"BandLC", "BandMQ", "BandBW", "BandRefi"})
     r.GetBand(band).SetEnabled(std::string(band) == bands[kind - 2]);
 
-  using enum Shown;
+  using enum ReportFormat;
   if (kind == 2) {
     f.Fill(r, MortgageQualifierPage::Fields());
   } else if (kind == 3) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "calculators/amortization_page.h"
 #include "platform/application.h"
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
@@ -9,6 +10,7 @@
 #include "platform/program_info.h"
 #include "platform/program_version.h"
 #include "platform/string_grid.h"
+#include "reports/field_texts.h"
 
 namespace plenivar::reports {
 namespace {
@@ -155,10 +157,7 @@ TQRAmortization::TQRAmortization(ReportPrinter& printer, const ui::Form& mainFor
 }
 
 void TQRAmortization::PageHeaderBeforePrint(Band&) {
-  SetText("lblMortgageAmt", Field(mainForm_, "edtMortAmt").Text());
-  SetText("lblIRate", Field(mainForm_, "edtIRate").Text());
-  SetText("lblPaymentAmt", Field(mainForm_, "edtAmortPayment").Text());
-  SetText("lblNumPmts", Field(mainForm_, "edtNumPmts").Text());
+  FieldTexts(mainForm_).Fill(*this, AmortizationPage::Fields());
 }
 
 void TQRAmortization::RepNeedData(Report& report, bool& moreData) {

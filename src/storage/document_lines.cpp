@@ -98,10 +98,6 @@ constexpr DocumentLine kOwnLines[] = {
     Field(118, "edtTerm", LineType::Int16),
     Field(119, "edtPayment", LineType::Double),
     Line(120, "rgCalculate", LineType::Int32, LineTarget::ChoiceGroup),
-    Field(121, "edtMortAmt", LineType::Double),
-    Field(122, "edtIRate", LineType::Double),
-    Field(123, "edtNumPmts", LineType::Int16),
-    Field(124, "edtAmortPayment", LineType::Double),
     Line(147, "cbHSPClosingMonth", LineType::Text, LineTarget::MonthBox),
 };
 
