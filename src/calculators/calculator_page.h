@@ -36,7 +36,8 @@ inline constexpr const char* kWhole = "##########";
 // The pages' bold text: headings and the results that matter most.
 inline constexpr ui::Font kBold{11, true, false};
 
-// A described field of a page, the member that holds it and where it stands.
+// A described field of a page, the member that holds it (of the page, or of
+// the struct that holds the page's controls) and where it stands.
 struct FieldPlace {
   ui::Rect bounds;
   ui::Rect labelBounds = {};
@@ -74,17 +75,25 @@ class CalculatorPage {
   // A described field: its type, mask, caption, locked look and tab order.
   ui::PictureField& AddField(ui::Control* parent, const FieldDescription& facts, ui::Rect bounds,
                              ui::Rect labelBounds = {});
-  // A described field, into its member.
-  template <class PageClass>
-  ui::PictureField& AddField(ui::Control* parent, const PageField<PageClass>& field) {
+  // A described field, into its member of the page or of `holder`.
+  template <class Holder>
+  ui::PictureField& AddField(ui::Control* parent, const PageField<Holder>& field, Holder& holder) {
     ui::PictureField& added =
         AddField(parent, field.facts, field.place.bounds, field.place.labelBounds);
-    static_cast<PageClass*>(this)->*field.member = &added;
+    holder.*field.member = &added;
     return added;
+  }
+  template <class PageClass>
+  ui::PictureField& AddField(ui::Control* parent, const PageField<PageClass>& field) {
+    return AddField(parent, field, *static_cast<PageClass*>(this));
+  }
+  template <class Holder, std::size_t N>
+  void AddFields(ui::Control* parent, const PageField<Holder> (&fields)[N], Holder& holder) {
+    for (const PageField<Holder>& field : fields) AddField(parent, field, holder);
   }
   template <class PageClass, std::size_t N>
   void AddFields(ui::Control* parent, const PageField<PageClass> (&fields)[N]) {
-    for (const PageField<PageClass>& field : fields) AddField(parent, field);
+    AddFields(parent, fields, *static_cast<PageClass*>(this));
   }
   // The facts alone, in the order of the page's table.
   template <class PageClass>

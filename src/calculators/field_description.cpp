@@ -3,6 +3,7 @@
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
 #include "calculators/refinancing_page.h"
@@ -12,9 +13,10 @@ namespace plenivar {
 
 std::span<const FieldDescriptions> AllPageFields() {
   static const FieldDescriptions pages[] = {
-      MortgageQualifierPage::Fields(),   BiweeklyPage::Fields(),  RefinancingPage::Fields(),
-      AmortizationPage::Fields(),        RentVsBuyPage::Fields(), PrepaymentPage::Fields(),
-      HomeSellersProceedsPage::Fields(),
+      MortgageQualifierPage::Fields(), BiweeklyPage::Fields(),
+      RefinancingPage::Fields(),       LoanSpreadPage::Fields(),
+      AmortizationPage::Fields(),      RentVsBuyPage::Fields(),
+      PrepaymentPage::Fields(),        HomeSellersProceedsPage::Fields(),
   };
   return pages;
 }

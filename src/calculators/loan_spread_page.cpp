@@ -78,6 +78,38 @@ void PutInSlot(ui::RadioGroup& group, int left) {
 
 }  // namespace
 
+using enum FieldRole;
+using ui::FieldType;
+
+// The totals are neither reset nor stored; the report composes its own texts.
+const PageField<LoanSpreadControls> LoanSpreadPage::kFields[] = {
+    {&C::edtLoan,
+     {{52, 13, 80, 21}, {4, 17, 46, 13}},
+     {"edtLoan", "Loan", FieldType::Double, masks::kMoney17, Input, 0, 100000, 116}},
+    {&C::edtInterest,
+     {{52, 38, 80, 21}, {4, 42, 46, 13}},
+     {"edtInterest", "Rate", FieldType::Double, masks::kPercent, Input, 1, 8.75, 117}},
+    {&C::edtTerm,
+     {{52, 63, 80, 21}, {4, 67, 46, 13}},
+     {"edtTerm", "Months", FieldType::Int16, masks::kCount, Input, 2, 360, 118}},
+    {&C::edtPayment,
+     {{52, 88, 80, 21}, {4, 92, 46, 13}},
+     {"edtPayment", "Payment", FieldType::Double, masks::kMoney13, Input, 3, 786.7, 119}},
+    {&C::edtTotalPaid,
+     {{251, 98, 110, 21}, {251, 84, 160, 13}},
+     {"edtTotalPaid", "Total Amount Paid", FieldType::Double, masks::kMoney13, Result, 4,
+      kNotReset}},
+    {&C::edtInterestPaid,
+     {{419, 98, 110, 21}, {419, 84, 160, 13}},
+     {"edtInterestPaid", "Interest Paid", FieldType::Double, masks::kMoney13, Result, 5,
+      kNotReset}},
+};
+
+FieldDescriptions LoanSpreadPage::Fields() {
+  static const std::vector<FieldDescription> fields = FactsOf<LoanSpreadControls>({kFields});
+  return fields;
+}
+
 LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
   controls_.state = &state_;
@@ -85,28 +117,11 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
   auto& panel = Form().Add<ui::Panel>(&GetPage(), "pnlLoanSpread");
   panel.SetBounds(0, 0, 587, 124);
 
-  auto field = [&](const char* name, ui::FieldType type, const char* mask, const char* caption,
-                   ui::Rect bounds, ui::Rect labelBounds, bool bold = false) {
-    ui::PictureField& f = AddField(&panel, name, type, mask, bounds);
-    ui::Label& label = AddLabel(&panel, std::string("lbl") + (name + 3), caption, labelBounds);
-    label.SetFocusControl(&f);
-    if (bold) label.SetFont({11, true, false});
-    f.OnExit = [this](ui::Component& s) { ChooseLoanSpreadCalculator(s); };
-    return &f;
-  };
-  using ui::FieldType;
-  controls_.edtLoan = field("edtLoan", FieldType::Double, masks::kMoney17, "Loan", {52, 13, 80, 21},
-                            {4, 17, 46, 13});
-  controls_.edtInterest = field("edtInterest", FieldType::Double, masks::kPercent, "Rate",
-                                {52, 38, 80, 21}, {4, 42, 46, 13});
-  controls_.edtTerm = field("edtTerm", FieldType::Int16, masks::kCount, "Months", {52, 63, 80, 21},
-                            {4, 67, 46, 13});
-  controls_.edtPayment = field("edtPayment", FieldType::Double, masks::kMoney13, "Payment",
-                               {52, 88, 80, 21}, {4, 92, 46, 13});
-  controls_.edtTotalPaid = field("edtTotalPaid", FieldType::Double, masks::kMoney13,
-                                 "Total Amount Paid", {251, 98, 110, 21}, {251, 84, 160, 13}, true);
-  controls_.edtInterestPaid = field("edtInterestPaid", FieldType::Double, masks::kMoney13,
-                                    "Interest Paid", {419, 98, 110, 21}, {419, 84, 160, 13}, true);
+  AddFields(&panel, kFields, controls_);
+  for (const auto& field : kFields)
+    (controls_.*field.member)->OnExit = [this](ui::Component& s) { ChooseLoanSpreadCalculator(s); };
+  for (const char* name : {"lblTotalPaid", "lblInterestPaid"})
+    Form().Get<ui::Label>(name).SetFont(kBold);
 
   // The designed look, until rgCalculateClick first runs.
   for (ui::PictureField* f : {controls_.edtLoan, controls_.edtInterest, controls_.edtTerm}) {
@@ -116,8 +131,6 @@ LoanSpreadPage::LoanSpreadPage(ui::Page& page, PageHost& host, CalculatorState& 
   controls_.edtPayment->SetColor(ui::Color::Yellow);
   controls_.edtPayment->SetFontColor(ui::Color::WindowText);
   controls_.edtPayment->SetTabStop(false);
-  controls_.edtTotalPaid->SetLockedLook(true);
-  controls_.edtInterestPaid->SetLockedLook(true);
 
   auto group = [&](const char* name, const char* caption, std::vector<std::string> items,
                    int columns, ui::Rect bounds, int tabOrder) {
@@ -250,17 +263,7 @@ void LoanSpreadPage::grdLSClick(ui::Component&) {
 }
 
 void LoanSpreadPage::ResetLS(ui::Component& sender) {
-  if (state_.ValueSet == 0) {
-    edtLoan().SetAsFloat(0);
-    edtInterest().SetAsFloat(0);
-    edtTerm().SetAsInteger(0);
-    edtPayment().SetAsFloat(0);
-  } else {
-    edtPayment().SetAsFloat(786.7);
-    edtLoan().SetAsFloat(100000);
-    edtInterest().SetAsFloat(8.75);
-    edtTerm().SetAsInteger(360);
-  }
+  SetValueSet(Fields(), state_.ValueSet != 0);
   // Runs rgCalculateClick only when the selector was on another item.
   rgCalculate().SetItemIndex(0);
   if (state_.ValueSet == 0) CleanGrid();

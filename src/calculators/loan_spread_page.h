@@ -24,6 +24,9 @@ class LoanSpreadPage : public CalculatorPage {
   void ChooseLoanSpreadCalculator(ui::Component& sender);
   void grdLSClick(ui::Component& sender);
   void grdLSMouseMove(ui::Component& sender);
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   void ResetLS(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetLS(sender); }
 
@@ -42,6 +45,9 @@ class LoanSpreadPage : public CalculatorPage {
   ui::Label& lblRight() const { return *lblRight_; }
 
  private:
+  // The four loan terms (each typed or computed, as the mode says), then the two totals.
+  static const PageField<LoanSpreadControls> kFields[];
+
   LoanSpreadControls controls_;
   ui::Label* lblLeft_ = nullptr;
   ui::Label* lblRight_ = nullptr;

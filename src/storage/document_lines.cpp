@@ -93,10 +93,6 @@ constexpr DocumentLine kOwnLines[] = {
     Field(63, "edtHOIPMonths", LineType::Int16),
     Field(64, "edtHOIIMonths", LineType::Int16),
     Field(65, "edtPTIMonths", LineType::Int16),
-    Field(116, "edtLoan", LineType::Double),
-    Field(117, "edtInterest", LineType::Double),
-    Field(118, "edtTerm", LineType::Int16),
-    Field(119, "edtPayment", LineType::Double),
     Line(120, "rgCalculate", LineType::Int32, LineTarget::ChoiceGroup),
     Line(147, "cbHSPClosingMonth", LineType::Text, LineTarget::MonthBox),
 };
