@@ -6,6 +6,7 @@
 #include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
+#include "calculators/quick_calculators_page.h"
 #include "calculators/refinancing_page.h"
 #include "calculators/rent_vs_buy_page.h"
 
@@ -13,10 +14,15 @@ namespace plenivar {
 
 std::span<const FieldDescriptions> AllPageFields() {
   static const FieldDescriptions pages[] = {
-      MortgageQualifierPage::Fields(), BiweeklyPage::Fields(),
-      RefinancingPage::Fields(),       LoanSpreadPage::Fields(),
-      AmortizationPage::Fields(),      RentVsBuyPage::Fields(),
-      PrepaymentPage::Fields(),        HomeSellersProceedsPage::Fields(),
+      QuickCalculatorsPage::Fields(),
+      MortgageQualifierPage::Fields(),
+      BiweeklyPage::Fields(),
+      RefinancingPage::Fields(),
+      LoanSpreadPage::Fields(),
+      AmortizationPage::Fields(),
+      RentVsBuyPage::Fields(),
+      PrepaymentPage::Fields(),
+      HomeSellersProceedsPage::Fields(),
   };
   return pages;
 }

@@ -1,6 +1,8 @@
 #include "calculators/quick_calculators_page.h"
 
+#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 #include "finance/checked_math.h"
 #include "finance/loan_routines.h"
@@ -19,7 +21,67 @@ struct NoTermRepaysLoan : std::runtime_error {
   NoTermRepaysLoan() : std::runtime_error("no number of payments repays the loan") {}
 };
 
+// A caption beside its field on the payment tab.
+constexpr FieldPlace Row(int top) {
+  return {{184, top, 130, 21}, {16, top + 3, 150, 16}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using ui::FieldType;
+using P = QuickCalculatorsPage;
+
+// The choice buttons caption the solver's fields; their looks follow the choice.
+const PageField<QuickCalculatorsPage> QuickCalculatorsPage::kSolverFields[] = {
+    {&P::edtLA_,
+     {{184, 52, 130, 21}},
+     {"edtLA", "", FieldType::Double, masks::kMoney17, Input, 4, 100000, 9}},
+    {&P::edtIR_,
+     {{184, 86, 130, 21}},
+     {"edtIR", "", FieldType::Double, masks::kPercent, Input, 5, 8.75, 10}},
+    {&P::edtPMT_,
+     {{184, 120, 130, 21}},
+     {"edtPMT", "", FieldType::Double, masks::kMoney17, Input, 6, 786.7, 11}},
+    {&P::edtN_,
+     {{184, 154, 130, 21}},
+     {"edtN", "", FieldType::Int16, masks::kCount, Input, 7, 360, 12}},
+};
+
+// The down payment's percent sits beside its dollar amount: either one gives it.
+const PageField<QuickCalculatorsPage> QuickCalculatorsPage::kPaymentFields[] = {
+    {&P::edtMPISalesPrice_,
+     Row(20),
+     {"edtMPISalesPrice", "Sales Price", FieldType::Double, masks::kMoney17, Input, 0, 125000, 13}},
+    {&P::edtMPIDownPaymentSum_,
+     Row(52),
+     {"edtMPIDownPaymentSum", "Down Payment  $", FieldType::Double, masks::kMoney17, Input, 1,
+      25000, 14}},
+    {&P::edtMPIDownPaymentPercent_,
+     {{368, 52, 90, 21}, {324, 55, 40, 16}},
+     {"edtMPIDownPaymentPercent", "or  %", FieldType::Double, masks::kPercent, Input, 2, 20, 15}},
+    {&P::edtMPILoanAmount_,
+     Row(84),
+     {"edtMPILoanAmount", "Loan Amount", FieldType::Double, masks::kMoney17, Result, 3, 100000,
+      16}},
+    {&P::edtMPIInterestRate_,
+     Row(116),
+     {"edtMPIInterestRate", "Interest Rate", FieldType::Double, masks::kPercent, Input, 4, 8.75,
+      17}},
+    {&P::edtMPITermInMonths_,
+     Row(148),
+     {"edtMPITermInMonths", "Term in Months", FieldType::Int16, masks::kCount, Input, 5, 360, 18}},
+    {&P::edtMPIPayment_,
+     Row(180),
+     {"edtMPIPayment", "Monthly Payment (P&&I)", FieldType::Double, masks::kMoney17, Result, 6,
+      786.7, 19}},
+};
+
+FieldDescriptions QuickCalculatorsPage::Fields() {
+  static const std::vector<FieldDescription> fields =
+      FactsOf<QuickCalculatorsPage>({kSolverFields, kPaymentFields});
+  return fields;
+}
 
 QuickCalculatorsPage::QuickCalculatorsPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
@@ -78,10 +140,7 @@ void QuickCalculatorsPage::BuildSolverTab(ui::Page& tab) {
     top += 34;
   }
 
-  edtLA_ = &AddField(&tab, "edtLA", ui::FieldType::Double, masks::kMoney17, {184, 52, 130, 21});
-  edtIR_ = &AddField(&tab, "edtIR", ui::FieldType::Double, masks::kPercent, {184, 86, 130, 21});
-  edtPMT_ = &AddField(&tab, "edtPMT", ui::FieldType::Double, masks::kMoney17, {184, 120, 130, 21});
-  edtN_ = &AddField(&tab, "edtN", ui::FieldType::Int16, masks::kCount, {184, 154, 130, 21});
+  AddFields(&tab, kSolverFields);
   // The choice buttons caption the four fields.
   edtLA_->SetLabelledBy({btnCalcLA_});
   edtIR_->SetLabelledBy({btnCalcIR_});
@@ -97,44 +156,15 @@ void QuickCalculatorsPage::BuildSolverTab(ui::Page& tab) {
 
   int order = 0;
   for (ui::Control* control :
-       std::initializer_list<ui::Control*>{btnCalcLA_, btnCalcIR_, btnCalcPMT_, btnCalcN_, edtLA_,
-                                           edtIR_, edtPMT_, edtN_, btnCalcQuickCalc_})
+       std::initializer_list<ui::Control*>{btnCalcLA_, btnCalcIR_, btnCalcPMT_, btnCalcN_})
     control->SetTabOrder(order++);
+  btnCalcQuickCalc_->SetTabOrder(8);  // after the described fields
 }
 
 void QuickCalculatorsPage::BuildMonthlyPaymentTab(ui::Page& tab) {
-  constexpr int kLabelLeft = 16, kLabelWidth = 150, kFieldLeft = 184, kFieldWidth = 130;
-  auto row = [&](ui::PictureField*& field, const char* name, ui::FieldType type, const char* mask,
-                 const char* caption, int top) {
-    field = &AddField(&tab, name, type, mask, {kFieldLeft, top, kFieldWidth, 21}, caption,
-                      {kLabelLeft, top + 3, kLabelWidth, 16});
-    field->OnExit = [this](ui::Component& s) { CalcMPI(s); };
-  };
-  row(edtMPISalesPrice_, "edtMPISalesPrice", ui::FieldType::Double, masks::kMoney17, "Sales Price",
-      20);
-  row(edtMPIDownPaymentSum_, "edtMPIDownPaymentSum", ui::FieldType::Double, masks::kMoney17,
-      "Down Payment  $", 52);
-  // The percent sits beside the dollar amount: either one gives the down payment.
-  edtMPIDownPaymentPercent_ =
-      &AddField(&tab, "edtMPIDownPaymentPercent", ui::FieldType::Double, masks::kPercent,
-                {368, 52, 90, 21}, "or  %", {324, 55, 40, 16});
-  edtMPIDownPaymentPercent_->OnExit = [this](ui::Component& s) { CalcMPI(s); };
-  row(edtMPILoanAmount_, "edtMPILoanAmount", ui::FieldType::Double, masks::kMoney17, "Loan Amount",
-      84);
-  row(edtMPIInterestRate_, "edtMPIInterestRate", ui::FieldType::Double, masks::kPercent,
-      "Interest Rate", 116);
-  row(edtMPITermInMonths_, "edtMPITermInMonths", ui::FieldType::Int16, masks::kCount,
-      "Term in Months", 148);
-  row(edtMPIPayment_, "edtMPIPayment", ui::FieldType::Double, masks::kMoney17,
-      "Monthly Payment (P&&I)", 180);
-
-  int order = 0;
-  for (ui::PictureField* field :
-       {edtMPISalesPrice_, edtMPIDownPaymentSum_, edtMPIDownPaymentPercent_, edtMPILoanAmount_,
-        edtMPIInterestRate_, edtMPITermInMonths_, edtMPIPayment_}) {
-    field->SetTabOrder(order++);
-    field->SetLockedLook(field == edtMPILoanAmount_ || field == edtMPIPayment_);
-  }
+  AddFields(&tab, kPaymentFields);
+  for (const auto& field : kPaymentFields)
+    (this->*field.member)->OnExit = [this](ui::Component& s) { CalcMPI(s); };
 }
 
 ui::PictureField& QuickCalculatorsPage::FieldOf(Unknown unknown) const {
@@ -282,21 +312,7 @@ void QuickCalculatorsPage::nbkQuickCalcTabClick(ui::Component&) {
 
 void QuickCalculatorsPage::ResetQC(ui::Component&) {
   const bool samples = state_.ValueSet != 0;
-  SetValueSet(
-      {
-          {edtLA_, 100000},
-          {edtIR_, 8.75},
-          {edtPMT_, 786.7},
-          {edtN_, 360},
-          {edtMPISalesPrice_, 125000},
-          {edtMPIDownPaymentSum_, 25000},
-          {edtMPIDownPaymentPercent_, 20},
-          {edtMPILoanAmount_, 100000},
-          {edtMPIInterestRate_, 8.75},
-          {edtMPITermInMonths_, 360},
-          {edtMPIPayment_, 786.7},
-      },
-      samples);
+  SetValueSet(Fields(), samples);
   // The solver's looks go back to entry fields; its choice stays, but Calculate
   // waits for a new one.
   ShowSolverFieldsAsEntries();

@@ -12,6 +12,9 @@ class QuickCalculatorsPage : public CalculatorPage {
  public:
   QuickCalculatorsPage(ui::Page& page, PageHost& host, CalculatorState& state);
 
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   void ResetQC(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetQC(sender); }
 
@@ -45,6 +48,10 @@ class QuickCalculatorsPage : public CalculatorPage {
   ui::PictureField& edtMPIPayment() const { return *edtMPIPayment_; }
 
  private:
+  // The solver's four (the choice buttons come first in its tab order), then the payment tab's.
+  static const PageField<QuickCalculatorsPage> kSolverFields[];
+  static const PageField<QuickCalculatorsPage> kPaymentFields[];
+
   enum class Unknown { LA, IR, PMT, N };
 
   void BuildSolverTab(ui::Page& tab);
