@@ -49,20 +49,20 @@ enum class PageReport {
 };
 
 struct CalculatorRow {
-  const char* page;    // the page of nbkMain
-  int pageIndex;       // its place in nbkMain
-  const char* title;   // written to lblCalculatorName on entry
-  const char* button;  // on the main-menu page; empty for the main menu
-  const char* buttonCaption;
-  const char* buttonHint;
+  const char* page;         // the page of nbkMain
+  int pageIndex;            // its place in nbkMain
+  const char* title;        // written to lblCalculatorName on entry
+  const char* button = "";  // on the main-menu page; empty for the main menu
+  const char* buttonCaption = "";
+  const char* buttonHint = "";
   const char* menuCaption;      // in the three calculator menus
   const char* calcItem;         // in the Calculators menu
   const char* popSuffix;        // of mnuPop<suffix> (context menu) and mnuPopCalcs<suffix>
   const char* defaultCalcItem;  // in "Set Default &Calculator"; DefaultCalc is the row's index
   PrintOrder printOrder;
   EntrySteps entry;
-  const char* focus;  // the control focused on entry; empty where the entry steps choose
-  int helpContext;    // the Help button's topic; a calculator page's own context too
+  const char* focus = "";  // the control focused on entry; empty where the entry steps choose
+  int helpContext;         // the Help button's topic; a calculator page's own context too
   PageReport report;
 
   // Its navigation entries: in the Calculators menu, the context menu and the
