@@ -150,15 +150,25 @@ namespace {
 // Every calculator page as the window shows it, for a person to look at.
 TEST_F(WindowTest, ScreenshotsOfEveryCalculatorPage) {
   QDir().mkpath(QStringLiteral(PLENIVAR_ARTIFACT_DIR));
+  QImage previous;
   for (const char* page : {"QC", "MQ", "LSC", "Amort", "ECC", "RC", "RVB", "BW", "PPC", "HSP"}) {
-    QAction* way =
-        window()->findChild<QAction*>(QStringLiteral("mnuPopCalcs") + QString::fromLatin1(page));
-    ASSERT_NE(way, nullptr) << page;
-    way->trigger();
-    QTest::qWait(1);
+    Go(page);
+    QWidget* shown = Widget(main().nbkMain().ActivePageName().c_str());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible()) << page;
+    const QImage whole = window()->grab().toImage();
+    // Inside the notebook's frame, the window's picture is the page's own, and
+    // no two pages look alike.
+    const QImage own = shown->grab().toImage().convertToFormat(whole.format());
+    const QRect inside = own.rect().adjusted(1, 1, -1, -1);
+    const QPoint at = shown->mapTo(window(), QPoint(0, 0)) * whole.devicePixelRatio();
+    EXPECT_EQ(whole.copy(inside.translated(at)), own.copy(inside))
+        << page << " is not what the window shows";
+    EXPECT_NE(whole, previous) << page << " looks like the page before it";
+    previous = whole;
     const QString file =
         QStringLiteral(PLENIVAR_ARTIFACT_DIR "/page_") + QString::fromLatin1(page) + ".png";
-    EXPECT_TRUE(window()->grab().save(file)) << page;
+    EXPECT_TRUE(whole.save(file)) << page;
   }
 }
 
