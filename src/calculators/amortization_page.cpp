@@ -1,7 +1,9 @@
 #include "calculators/amortization_page.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calculators/amortization_grid_text.h"
@@ -202,7 +204,10 @@ void AmortizationPage::FillAmortizationGrid() {
   grid.SetRowCount(static_cast<int>(mortgage.Payments.size()) + 1);
 
   const ui::RegionalSettings& rs = ui::CurrentRegionalSettings();
-  auto money = [&rs](double amount) { return ui::FormatCurrency(amount, 15, 2, rs); };
+  auto money = [&rs](double amount) {
+    const std::optional<std::int64_t> cents = ui::WholeCents(amount);
+    return cents ? ui::FormatCurrencyCents(*cents, rs) : ui::FormatCurrency(amount, 15, 2, rs);
+  };
   int shown = 1;
   bool counting = true;
   std::string number;

@@ -255,19 +255,9 @@ int ClampPrecision(int precision) {
 
 enum class Style { Fixed, Number, Currency };
 
-std::string FormatWithDecimals(double value, int precision, int decimals,
-                               const RegionalSettings& rs, Style style) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  precision = ClampPrecision(precision);
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
-  char digits[kExactDigits];
-  Rounded rounded;
-  bool negative = value < 0;
-  if (value != 0) {
-    rounded = RoundMagnitude(std::fabs(value), precision, digits);
-    if (rounded.exponent > precision) return GeneralText(digits, rounded, negative, precision, rs);
-    rounded = RoundDigitsToDecimals(digits, rounded, decimals);
-  }
+// The text of digits already rounded to `decimals` places, in `style`.
+std::string DecimalText(const char* digits, Rounded rounded, bool negative, int decimals,
+                        const RegionalSettings& rs, Style style) {
   if (rounded.count == 0) negative = false;  // what rounds to zero shows no sign
 
   // The text is measured first and written once into its string.
@@ -304,6 +294,26 @@ std::string FormatWithDecimals(double value, int precision, int decimals,
   return text;
 }
 
+std::string FormatWithDecimals(double value, int precision, int decimals,
+                               const RegionalSettings& rs, Style style) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  precision = ClampPrecision(precision);
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  char digits[kExactDigits];
+  Rounded rounded;
+  const bool negative = value < 0;
+  if (value != 0) {
+    rounded = RoundMagnitude(std::fabs(value), precision, digits);
+    if (rounded.exponent > precision) return GeneralText(digits, rounded, negative, precision, rs);
+    rounded = RoundDigitsToDecimals(digits, rounded, decimals);
+  }
+  return DecimalText(digits, rounded, negative, decimals, rs, style);
+}
+
+// Whole cents of up to 15 digits: every such amount's shortest text is its
+// cents with two decimals, which is what the general path rounds it to.
+constexpr std::int64_t kWholeCentsLimit = 1'000'000'000'000'000;
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -336,6 +346,28 @@ std::string FormatNumber(double value, int precision, int decimals, const Region
 
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
   return FormatWithDecimals(value, precision, decimals, rs, Style::Currency);
+}
+
+std::optional<std::int64_t> WholeCents(double amount) {
+  const double cents = std::nearbyint(amount * 100.0);
+  if (!(std::fabs(cents) < static_cast<double>(kWholeCentsLimit)) || cents / 100.0 != amount)
+    return std::nullopt;
+  return static_cast<std::int64_t>(cents);
+}
+
+std::string FormatCurrencyCents(std::int64_t cents, const RegionalSettings& rs) {
+  if (cents <= -kWholeCentsLimit || cents >= kWholeCentsLimit)
+    return FormatCurrency(static_cast<double>(cents) / 100.0, 15, 2, rs);
+  char digits[24];
+  const std::uint64_t magnitude =
+      cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  Rounded rounded;
+  if (magnitude != 0) {
+    const int count =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    rounded = {count, count - 2};
+  }
+  return DecimalText(digits, rounded, cents < 0, 2, rs, Style::Currency);
 }
 
 std::string NumberText(double value, const RegionalSettings& rs) {

@@ -23,6 +23,14 @@ std::string FormatNumber(double value, int precision, int decimals, const Region
 // As number, with the currency symbol and the negative currency form.
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs);
 
+// A whole number of cents, when the amount is one that can be written from
+// its integer: the amount is the double nearest to cents / 100 and has at
+// most 15 significant digits.
+std::optional<std::int64_t> WholeCents(double amount);
+// FormatCurrency(cents / 100.0, 15, 2, rs), the same text, written from the
+// integer; `cents` as WholeCents gives it.
+std::string FormatCurrencyCents(std::int64_t cents, const RegionalSettings& rs);
+
 // The number text of documents and INI files: general form with 15 significant
 // digits, exponent form outside 0.0001 to 1E15, the regional decimal separator.
 std::string NumberText(double value, const RegionalSettings& rs);

@@ -59,7 +59,8 @@ const std::string& StringGrid::Cell(int col, int row) const {
 void StringGrid::SetCell(int col, int row, std::string text) {
   CheckCell(col, row);
   std::string& cell = cells_[static_cast<std::size_t>(row) * colCount_ + col];
-  if (cell == text) return;
+  // Once a change is pending, telling an unchanged text from a new one gains nothing.
+  if (!pendingCells_ && cell == text) return;
   cell = std::move(text);
   CellsChanged();
 }

@@ -116,6 +116,13 @@ TEST_F(AmortizationTest, EveryCellMatchesTheScheduleRowTexts) {
   RequestExtra(amort().rbRangePmts(), 3, 200, 123.45);
   check("a range, German settings");
   EXPECT_EQ(GridRow(1)[1], "1.057,53 \xE2\x82\xAC");
+  // The longest schedule, with an amount of every size from cents to the loan's.
+  ui::SetCurrentRegionalSettings(ui::RegionalSettings::UnitedStates());
+  amort().edtNumPmts().SetAsInteger(32767);
+  amort().edtIRate().SetAsFloat(0.5);
+  Click(amort().btnCalculate());
+  ASSERT_EQ(ShownPayments(), 32767);
+  check("32,767 payments");
 }
 
 TEST(ScheduleCentsTest, ReadsAsTheRowTextDoes) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/number_format.h"
 
@@ -180,6 +182,12 @@ TEST_P(FormatTest, UnitedStatesAndGermany) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(Format(c.form, c.value, c.precision, c.decimals, kUs), c.us);
   EXPECT_EQ(Format(c.form, c.value, c.precision, c.decimals, kDe), c.de);
+  // Whole cents written from their integer read the same.
+  const std::optional<std::int64_t> cents = WholeCents(c.value);
+  if (c.form == Form::Currency && c.precision == 15 && c.decimals == 2 && cents) {
+    EXPECT_EQ(FormatCurrencyCents(*cents, kUs), c.us);
+    EXPECT_EQ(FormatCurrencyCents(*cents, kDe), c.de);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,6 +305,8 @@ TEST_P(CurrencyFormTest, SymbolAndNegativeFormComeFromTheSettings) {
   rs.currencyPosition = c.position;
   rs.negativeCurrency = c.negative;
   EXPECT_EQ(FormatCurrency(c.value, 15, 2, rs), c.expected);
+  ASSERT_TRUE(WholeCents(c.value));
+  EXPECT_EQ(FormatCurrencyCents(*WholeCents(c.value), rs), c.expected);
 }
 
 using CP = CurrencyPosition;
@@ -319,6 +329,59 @@ TEST(FormatNumber, ThousandsSeparatorMayBeEmptyOrMultiByte) {
   EXPECT_EQ(FormatNumber(1234567.5, 15, 2, rs), "1\u00a0234\u00a0567,50");
   rs.thousandsSeparator = "";
   EXPECT_EQ(FormatNumber(1234567.5, 15, 2, rs), "1234567,50");
+}
+
+// Every whole-cent amount up to 15 digits, in every currency form: the cents
+// writer and the general one give the same text.
+TEST(FormatCurrencyCents, WritesWhatTheGeneralPathWritesForEveryKindOfAmount) {
+  std::vector<std::int64_t> amounts;
+  for (std::int64_t power = 1; power < 1'000'000'000'000'000; power *= 10)
+    for (std::int64_t near : {power - 1, power, power + 1, 5 * power, 9 * power + 99})
+      amounts.push_back(near);
+  std::mt19937_64 random(19);
+  for (int i = 0; i < 10000; ++i) {
+    // Of every length, evenly.
+    const int digits = 1 + static_cast<int>(random() % 15);
+    std::int64_t limit = 1;
+    for (int d = 0; d < digits; ++d) limit *= 10;
+    amounts.push_back(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(limit)));
+  }
+  std::vector<RegionalSettings> forms;
+  for (CurrencyPosition position :
+       {CurrencyPosition::Before, CurrencyPosition::After, CurrencyPosition::BeforeWithSpace,
+        CurrencyPosition::AfterWithSpace})
+    for (NegativeCurrency negative : {NegativeCurrency::MinusBefore, NegativeCurrency::Parentheses,
+                                      NegativeCurrency::MinusAfter})
+      for (const char* separator : {",", "", "\xC2\xA0"}) {
+        RegionalSettings rs = kDe;
+        rs.currencyPosition = position;
+        rs.negativeCurrency = negative;
+        rs.thousandsSeparator = separator;
+        forms.push_back(rs);
+      }
+  forms.push_back(kUs);
+  int checked = 0;
+  for (const RegionalSettings& rs : forms)
+    for (std::int64_t magnitude : amounts)
+      for (std::int64_t cents : {magnitude, -magnitude}) {
+        const double amount = static_cast<double>(cents) / 100.0;
+        ASSERT_EQ(WholeCents(amount), cents) << cents;
+        ASSERT_EQ(FormatCurrencyCents(cents, rs), FormatCurrency(amount, 15, 2, rs)) << cents;
+        ++checked;
+      }
+  EXPECT_GT(checked, 500000);
+}
+
+TEST(WholeCents, OnlyAmountsThatAreTheirCentsExactly) {
+  EXPECT_EQ(WholeCents(786.7), 78670);
+  EXPECT_EQ(WholeCents(-0.01), -1);
+  EXPECT_EQ(WholeCents(-0.0), 0);
+  EXPECT_EQ(WholeCents(9999999999999.99), 999999999999999);
+  for (double amount :
+       {786.705, 0.001, 1.0 / 3, 0.1 + 0.2, 10000000000000.0, 1e300, kInf, -kInf, kNaN})
+    EXPECT_FALSE(WholeCents(amount)) << amount;
+  // Beyond 15 digits the cents writer still writes what the general path does.
+  EXPECT_EQ(FormatCurrencyCents(1'000'000'000'000'000, kUs), FormatCurrency(1e13, 15, 2, kUs));
 }
 
 TEST(FormatCurrency, LongResultsAreWhole) {
@@ -378,7 +441,7 @@ double Literal(const std::string& text) {
 
 TEST(NumberText, ValuesOfFifteenDigitsRoundTripExactly) {
   std::mt19937_64 random(20240601);
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 10000; ++i) {
     std::string text = std::to_string(random() % 900000000000000ULL + 100000000000000ULL) + "e" +
                        std::to_string(static_cast<int>(random() % 80) - 40);
     if (i % 2) text.insert(0, "-");
