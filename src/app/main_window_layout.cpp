@@ -35,7 +35,8 @@ void TfrmMain::BuildWindow() {
   SetCaption("Plenivar");
   SetBounds(0, 0, 611, 433);
   SetBorder(ui::FormBorder::Single);
-  SetHelpContext(5);
+  // The window carries the main menu's topic; the menu page itself inherits the notebook's.
+  SetHelpContext(MainMenuRow().helpContext);
   BuildButtonBar();
 
   statusBar_ = &Add<ui::StatusBar>(this, "StatusBar1");
@@ -174,7 +175,7 @@ void TfrmMain::BuildCalculators() {
            mortgageQualifier_.get(), refinancing_.get(), rentVsBuy_.get(),
            homeSellersProceeds_.get(), biweekly_.get(), prepayment_.get(), closingCosts_.get()})
     calculators_[calculator->PageName()] = calculator;
-  // Each calculator page carries its help context; the menu page inherits the notebook's.
+  // Each calculator page carries its help context.
   for (const CalculatorRow& row : CalculatorRows()) page(row.page).SetHelpContext(row.helpContext);
 }
 
