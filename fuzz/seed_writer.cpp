@@ -63,15 +63,24 @@ std::string Meta(const std::string& name, const std::string& value) {
   return "<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
 }
 
+// The pages, then after '\v' the update file, the trusted comment of its
+// signature, and (empty: made by the target) the signature file.
 void WriteUpdatePages(const fs::path& folder) {
   const TWfiTags tags = UpdatePageTags();
-  const std::string page = "<HTML><HEAD>\r\n" + Meta(tags.ProductNameTag, "Plenivar") +
-                           Meta(tags.VersionTag, "1.0.07") + Meta(tags.DateTag, "May 9, 2001") +
-                           Meta(tags.DownloadTag, "http://www.quellstone.example/plvr107.exe") +
-                           Meta(tags.ReadMeTag, "What is new") + "</HEAD></HTML>\r\n";
-  WriteBytes((folder / "page.htm").string(), page);
-  WriteBytes((folder / "redirect.htm").string(),
-             Meta(tags.RedirectTag, "http://www.quellstone.example/new.htm") + '\f' + page);
+  const std::string page =
+      "<HTML><HEAD>\r\n" + Meta(tags.ProductNameTag, "Plenivar") + Meta(tags.VersionTag, "1.0.07") +
+      Meta(tags.DateTag, "May 9, 2001") +
+      Meta(tags.DownloadTag, "http://www.quellstone.example/plvr107.exe") +
+      Meta(tags.SignatureTag, "http://www.quellstone.example/plvr107.exe.minisig") +
+      Meta(tags.ReadMeTag, "http://www.quellstone.example/readme.txt") + "</HEAD></HTML>\r\n";
+  const std::string signedUpdate = std::string("\vMZ the update\vplenivar 1.0.07\v");
+  WriteBytes((folder / "page.htm").string(), page + signedUpdate);
+  WriteBytes(
+      (folder / "redirect.htm").string(),
+      Meta(tags.RedirectTag, "http://www.quellstone.example/new.htm") + '\f' + page + signedUpdate);
+  WriteBytes((folder / "older.htm").string(), page + "\vMZ the update\vplenivar 1.0.05\v");
+  WriteBytes((folder / "unsigned.htm").string(),
+             page + "\vMZ the update\vplenivar 1.0.07\vuntrusted comment: \nRWQ=\n");
 }
 
 }  // namespace
