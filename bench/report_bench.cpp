@@ -183,7 +183,12 @@ void BM_PrintToPdf(benchmark::State& state) {
   paired.Report(1e-3, "ms");
   state.counters["pages"] = document.PageCount();
 }
-BENCHMARK(BM_PrintToPdf)->Arg(32767)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintToPdf)
+    ->Arg(360)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plenivar

@@ -301,11 +301,11 @@ bool QtServices::PrintPages(const ui::PageSource& pages, const std::string& titl
   try {
     QPainter painter;
     if (painter.begin(&printer)) {
-      const double dotsPerMm = printer.resolution() / 25.4;
+      QtPagePainter page(painter, printer.resolution() / 25.4);
       printed = true;
       for (int i = 0; printed && i < pages.PageCount(); ++i) {
         if (i > 0 && !printer.newPage()) printed = false;
-        if (printed) PaintPage(painter, pages, i, dotsPerMm);
+        if (printed) page.Paint(pages, i);
       }
       printed = painter.end() && printed;
     }

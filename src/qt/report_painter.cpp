@@ -1,9 +1,11 @@
 #include "qt/report_painter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/program_version.h"
@@ -47,37 +49,98 @@ QFont ReportFont(const std::string& family, double points, bool bold, bool itali
   return qfont;
 }
 
-void QtPagePainter::Text(const std::string& text, double xMm, double yMm, double wMm, double hMm,
-                         const std::string& family, double points, bool bold, bool italic,
-                         bool underline, int align, bool wordWrap) {
+// A report font as built for the device, with its metrics there.
+struct QtPagePainter::Type {
+  std::string family;
+  double points;
+  bool bold;
+  bool italic;
+  bool underline;
+  QFont font;
+};
+
+QtPagePainter::QtPagePainter(QPainter& painter, double dotsPerMm)
+    : painter_(painter), dotsPerMm_(dotsPerMm) {}
+
+QtPagePainter::~QtPagePainter() = default;
+
+const QtPagePainter::Type& QtPagePainter::TypeOf(const std::string& family, double points,
+                                                 bool bold, bool italic, bool underline) {
+  auto same = [&](const Type& type) {
+    return type.points == points && type.bold == bold && type.italic == italic &&
+           type.underline == underline && type.family == family;
+  };
+  if (current_ && same(*current_)) return *current_;
+  for (const auto& type : types_)
+    if (same(*type)) return *type;
   QFont font = ReportFont(family, points, bold, italic, underline);
   // Points are 1/72 inch whatever the device: scale the type with the page.
   font.setPixelSize(std::max(1, static_cast<int>(font.pointSizeF() * 25.4 / 72.0 * dotsPerMm_)));
-  painter_.setFont(font);
-  painter_.setPen(Qt::black);
+  types_.push_back(std::make_unique<Type>(Type{family, points, bold, italic, underline, font}));
+  return *types_.back();
+}
+
+void QtPagePainter::Text(const std::string& text, double xMm, double yMm, double wMm, double hMm,
+                         const std::string& family, double points, bool bold, bool italic,
+                         bool underline, int align, bool wordWrap) {
+  const Type& type = TypeOf(family, points, bold, italic, underline);
+  if (current_ != &type) {
+    painter_.setFont(type.font);
+    current_ = &type;
+  }
+  if (!textPen_) {
+    painter_.setPen(Qt::black);
+    textPen_ = true;
+  }
+  const QRectF box(xMm * dotsPerMm_, yMm * dotsPerMm_, wMm * dotsPerMm_, hMm * dotsPerMm_);
+  const QString qtext = ToQString(text);
+  if (!wordWrap && !qtext.contains(u'\n')) {
+    // One line, laid out once and drawn where the box puts it.
+    QTextLayout layout(qtext, type.font, painter_.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    // A text that does not fit its box is cut at the box, as the box draws it.
+    if (line.naturalTextWidth() <= box.width() && line.height() <= box.height()) {
+      // Aligned by its advance, as a line in a box is.
+      const qreal space = box.width() - line.horizontalAdvance();
+      qreal x = box.left();
+      if (align == 2) x += space;
+      if (align == 1) x += space / 2;
+      layout.draw(&painter_, QPointF(x, box.top()));
+      return;
+    }
+  }
   const int flags = AlignOf(align) | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
-  painter_.drawText(QRectF(xMm * dotsPerMm_, yMm * dotsPerMm_, wMm * dotsPerMm_, hMm * dotsPerMm_),
-                    flags, ToQString(text));
+  painter_.drawText(box, flags, qtext);
 }
 
 void QtPagePainter::Line(double x1, double y1, double x2, double y2, double penMm) {
   painter_.setPen(PenOf(penMm, dotsPerMm_));
+  textPen_ = false;
   painter_.drawLine(QPointF(x1 * dotsPerMm_, y1 * dotsPerMm_),
                     QPointF(x2 * dotsPerMm_, y2 * dotsPerMm_));
 }
 
 void QtPagePainter::Rect(double x, double y, double w, double h, double penMm, bool filled) {
   painter_.setPen(PenOf(penMm, dotsPerMm_));
+  textPen_ = false;
   painter_.setBrush(filled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
   painter_.drawRect(QRectF(x * dotsPerMm_, y * dotsPerMm_, w * dotsPerMm_, h * dotsPerMm_));
   painter_.setBrush(Qt::NoBrush);
 }
 
+void QtPagePainter::Paint(const ui::PageSource& pages, int index) {
+  painter_.fillRect(
+      QRectF(0, 0, pages.PageWidthMm() * dotsPerMm_, pages.PageHeightMm() * dotsPerMm_), Qt::white);
+  // The device may have been given a new page, and with it a fresh state.
+  current_ = nullptr;
+  textPen_ = false;
+  pages.PaintPage(index, *this);
+}
+
 void PaintPage(QPainter& painter, const ui::PageSource& pages, int index, double dotsPerMm) {
-  painter.fillRect(QRectF(0, 0, pages.PageWidthMm() * dotsPerMm, pages.PageHeightMm() * dotsPerMm),
-                   Qt::white);
-  QtPagePainter page(painter, dotsPerMm);
-  pages.PaintPage(index, page);
+  QtPagePainter(painter, dotsPerMm).Paint(pages, index);
 }
 
 bool WritePagesPdf(const ui::PageSource& pages, const QString& title, const QString& path) {
@@ -90,10 +153,10 @@ bool WritePagesPdf(const ui::PageSource& pages, const QString& title, const QStr
   writer.setCreator(QString::fromUtf8(kProgramTitle));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
-  const double dotsPerMm = kPdfDotsPerInch / 25.4;
+  QtPagePainter page(painter, kPdfDotsPerInch / 25.4);
   for (int i = 0; i < pages.PageCount(); ++i) {
     if (i > 0 && !writer.newPage()) return false;
-    PaintPage(painter, pages, i, dotsPerMm);
+    page.Paint(pages, i);
   }
   return painter.end();
 }
