@@ -32,7 +32,7 @@ ui::PictureField& CalculatorPage::AddField(ui::Control* parent, const FieldDescr
                                            ui::Rect bounds, ui::Rect labelBounds) {
   auto& field =
       AddField(parent, facts.name, facts.type, facts.mask, bounds, facts.label, labelBounds);
-  field.SetLockedLook(facts.role == FieldRole::Result);
+  if (facts.role != FieldRole::Hidden) field.SetLockedLook(facts.role == FieldRole::Result);
   field.SetTabOrder(facts.tabOrder);
   return field;
 }
@@ -67,10 +67,6 @@ ui::Button& CalculatorPage::AddButton(ui::Control* parent, const std::string& na
   button.SetBounds(bounds);
   button.SetTabOrder(nextTabOrder_++);
   return button;
-}
-
-void CalculatorPage::SetValueSet(std::initializer_list<Sample> samples, bool useSamples) {
-  for (const Sample& sample : samples) sample.field->SetAsFloat(useSamples ? sample.value : 0.0);
 }
 
 }  // namespace plenivar

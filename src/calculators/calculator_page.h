@@ -113,13 +113,6 @@ class CalculatorPage {
   // Screen readers say the heading before each field's own label, so that
   // fields of one label under different headings sound apart.
   static void NameUnder(const ui::Control& heading, std::initializer_list<ui::Control*> fields);
-  // A field and its value in the sample set.
-  struct Sample {
-    ui::PictureField* field;
-    double value;
-  };
-  // Each field to its sample value, or to 0 for the zero set.
-  static void SetValueSet(std::initializer_list<Sample> samples, bool useSamples);
 
   PageHost& host_;
   CalculatorState& state_;

@@ -1,8 +1,11 @@
 #include "calculators/closing_costs_page.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plenivar {
 
@@ -35,7 +38,160 @@ ui::Rect LabelBeside(int top) {
   return {kInputLabelLeft, top + 3, kInputLabelWidth, 16};
 }
 
+constexpr FieldPlace InputRow(int top, int width) {
+  return {{kInputLeft, top, width, kFieldHeight}, {kInputLabelLeft, top + 3, kInputLabelWidth, 16}};
+}
+// A caption in two lines stands centred beside its field.
+constexpr FieldPlace TwoLineInput(int top, int width) {
+  return {{kInputLeft, top, width, kFieldHeight}, {kInputLabelLeft, top - 6, kInputLabelWidth, 16}};
+}
+// The two ratios side by side under their own captions, below the inputs.
+constexpr int kRatioTop = 292;
+
+constexpr FieldPlace ResultRow(int row, int labelWidth = kResultLabelWidth,
+                               int width = kResultWidth) {
+  const int top = kResultTop + row * kResultPitch;
+  return {{kResultLeft, top, width, kFieldHeight}, {kResultLabelLeft, top + 3, labelWidth, 16}};
+}
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = ClosingCostsPage;
+
+// Tab order: the inputs in table order, then whichever of price, down
+// payment and loan amount is typed (the computed look takes the others out).
+const PageField<ClosingCostsPage> ClosingCostsPage::kInputFields[] = {
+    {&P::edtECCIncome_,
+     InputRow(8, kMoneyWidth),
+     {"edtECCIncome", "Monthly Income", FieldType::Double, masks::kMoney17, Input, 0, 4000, 20,
+      "lblPQIncome", Money}},
+    {&P::edtECCDebt_,
+     InputRow(32, kMoneyWidth),
+     {"edtECCDebt", "Monthly Debt", FieldType::Double, masks::kMoney17, Input, 1, 450, 21,
+      "lblPQMonthlyDebt", Money}},
+    {&P::edtEccInterest_,
+     InputRow(56, kPercentWidth),
+     {"edtEccInterest", "Interest Rate", FieldType::Double, masks::kPercent, Input, 2, 7, 22,
+      "lblPQInterest", Percent5}},
+    {&P::edtEccOriginationPoints_,
+     InputRow(80, kPercentWidth),
+     {"edtEccOriginationPoints", "Origination Points", FieldType::Double, masks::kDecimal, Input, 3,
+      0, 23}},
+    {&P::edtEccDiscountPoints_,
+     InputRow(104, kPercentWidth),
+     {"edtEccDiscountPoints", "Discount Points", FieldType::Double, masks::kDecimal, Input, 4, 0,
+      24}},
+    {&P::edtEccTerm_,
+     InputRow(128, kCountWidth),
+     {"edtEccTerm", "Term (Years)", FieldType::Int16, masks::kCount, Input, 5, 30, 25, "lblPQTerm",
+      Integer}},
+    {&P::edtEccDownPaymentPercent_,
+     InputRow(152, kPercentWidth),
+     {"edtEccDownPaymentPercent", "Down Payment Percent", FieldType::Double, masks::kPercent, Input,
+      6, 20, 26, "lblPQDownPaymentPercent", Percent3}},
+    {&P::edtECCTax_,
+     TwoLineInput(180, kMoneyWidth),
+     {"edtECCTax", "Real Estate Taxes", FieldType::Double, masks::kMoney17, Input, 7, 1800, 27}},
+    {&P::edtECCInsurance_,
+     TwoLineInput(212, kMoneyWidth),
+     {"edtECCInsurance", "Homeowner's Insurance", FieldType::Double, masks::kMoney17, Input, 8, 360,
+      28}},
+    {&P::edtECCAssociationFee_,
+     TwoLineInput(244, kMoneyWidth),
+     {"edtECCAssociationFee", "Association Fee", FieldType::Double, masks::kMoney17, Input, 9, 0,
+      29, "lblPQAssociationFee", Money}},
+};
+
+const PageField<ClosingCostsPage> ClosingCostsPage::kRatioFields[] = {
+    {&P::edtEccHousingRatio_,
+     {{kInputLeft, kRatioTop, kRatioWidth, 21}, {kInputLeft, kRatioTop - 16, 48, 16}},
+     {"edtEccHousingRatio", "Housing", FieldType::Double, masks::kTwoDigits, Input, 10, 28, 30}},
+    {&P::edtEccDebtRatio_,
+     {{kInputLeft + 56, kRatioTop, kRatioWidth, 21}, {kInputLeft + 56, kRatioTop - 16, 40, 16}},
+     {"edtEccDebtRatio", "Debt", FieldType::Double, masks::kTwoDigits, Input, 11, 40, 31}},
+};
+
+// Never shown, never written.
+const PageField<ClosingCostsPage> ClosingCostsPage::kHiddenFields[] = {
+    {&P::edtHiddenOriginationPoints_,
+     {{kInputLeft, 356, kPercentWidth, kFieldHeight}},
+     {"edtHiddenOriginationPoints", "", FieldType::Double, masks::kGroupedDecimal, Hidden, 25,
+      kNotReset}},
+    {&P::edtHiddenDiscountPoints_,
+     {{kInputLeft + kPercentWidth + 8, 356, kPercentWidth, kFieldHeight}},
+     {"edtHiddenDiscountPoints", "", FieldType::Double, masks::kGroupedDecimal, Hidden, 26,
+      kNotReset}},
+};
+
+// Results are 0 until CalcECC; the first three are typed or computed.
+const PageField<ClosingCostsPage> ClosingCostsPage::kResultFields[] = {
+    {&P::edtEccCPurchasePrice_,
+     ResultRow(0, kLockedLabelWidth),
+     {"edtEccCPurchasePrice", "Purchase Price", FieldType::Double, masks::kMoney17, Result, 12, 0,
+      32, "lblPQPurchasePrice", Money}},
+    {&P::edtEccCDownPayment_,
+     ResultRow(1, kLockedLabelWidth),
+     {"edtEccCDownPayment", "Down Payment Amount", FieldType::Double, masks::kMoney17, Result, 13,
+      0, 33, "lblPQDownPayment", Money, "lblPQDP"}},
+    {&P::edtEccCLoanAmount_,
+     ResultRow(2, kLockedLabelWidth),
+     {"edtEccCLoanAmount", "Loan Amount", FieldType::Double, masks::kMoney17, Result, 14, 0, 34,
+      "lblPQLoanAmount", Money}},
+    {&P::edtEccCPandI_,
+     ResultRow(3),
+     {"edtEccCPandI", "Principal && Interest", FieldType::Double, masks::kMoney17, Result, 15, 0,
+      35, "lblPQPandI", Money}},
+    {&P::edtEccCMonthlyTax_,
+     ResultRow(4),
+     {"edtEccCMonthlyTax", "Real Estate Taxes", FieldType::Double, masks::kMoney17, Result, 16, 0,
+      36, "lblPQMonthlyTax", Money}},
+    {&P::edtEccCMonthlyInsurance_,
+     ResultRow(5),
+     {"edtEccCMonthlyInsurance", "Homeowner's Insurance", FieldType::Double, masks::kMoney17,
+      Result, 17, 0, 37, "lblPQMonthlyInsurance", Money}},
+    {&P::edtEccCpmi_,
+     ResultRow(6),
+     {"edtEccCpmi", "Private Mortgage Insurance", FieldType::Double, masks::kMoney17, Result, 18, 0,
+      38, "lblPQPmi", Money, "lblPQPMIFirstMonth"}},
+    {&P::edtEccCMonthlyPayment_,
+     ResultRow(7),
+     {"edtEccCMonthlyPayment", "Total Monthly Payment", FieldType::Double, masks::kMoney17, Result,
+      19, 0, 39, "lblPQMonthlyPayment", Money}},
+    {&P::edtEccCClosingCosts_,
+     ResultRow(8),
+     {"edtEccCClosingCosts", "", FieldType::Double, masks::kMoney17, Result, 20, 0, 41,
+      "lblPQClosingCosts", Money, "lblPQCC"}},
+    {&P::edtEccCEscrows_,
+     ResultRow(9),
+     {"edtEccCEscrows", "", FieldType::Double, masks::kMoney17, Result, 21, 0, 40,
+      "lblPQEstimatedEscrows", Money, "lblPQEE"}},
+    {&P::edtEccCHousingRatio_,
+     ResultRow(10, kResultLabelWidth, kRatioWidth),
+     {"edtEccCHousingRatio", "Your Actual Housing Ratio", FieldType::Double, masks::kTwoDigits,
+      Result, 22, 0, 43, "lblPQHousingRatio", Percent3}},
+    {&P::edtEccCDebtRatio_,
+     ResultRow(11, kResultLabelWidth, kRatioWidth),
+     {"edtEccCDebtRatio", "Your Actual Debt Ratio", FieldType::Double, masks::kTwoDigits, Result,
+      23, 0, 44, "lblPQDebtRatio", Percent3}},
+    {&P::edtEccCCashRequiredToClose_,
+     ResultRow(12),
+     {"edtEccCCashRequiredToClose", "Cash Required at Closing", FieldType::Double, masks::kMoney17,
+      Result, 24, 0, 42}},
+};
+
+FieldDescriptions ClosingCostsPage::Fields() {
+  static const std::vector<FieldDescription> fields = [] {
+    std::vector<FieldDescription> all =
+        FactsOf<ClosingCostsPage>({kInputFields, kRatioFields, kHiddenFields, kResultFields});
+    const std::vector<FieldDescription> panels = PanelFields();
+    all.insert(all.end(), panels.begin(), panels.end());
+    return all;
+  }();
+  return fields;
+}
 
 ClosingCostsPage::ClosingCostsPage(ui::Page& page, PageHost& host, CalculatorState& state)
     : CalculatorPage(page, host, state) {
@@ -44,89 +200,51 @@ ClosingCostsPage::ClosingCostsPage(ui::Page& page, PageHost& host, CalculatorSta
   BuildFeePanel();
   BuildEscrowPanel();
 
-  // Tab order: the inputs in table order, then whichever of price, down
-  // payment and loan amount is typed (the computed look takes the others out).
-  int order = 0;
-  for (ui::PictureField* field : InputsAndResults()) field->SetTabOrder(order++);
-  for (ui::PictureField* field : {edtHiddenOriginationPoints_, edtHiddenDiscountPoints_})
-    field->SetTabOrder(order++);
-  pnlClosing_->SetTabOrder(order++);
-  pnlEscrow_->SetTabOrder(order++);
+  // After the described fields.
+  pnlClosing_->SetTabOrder(27);
+  pnlEscrow_->SetTabOrder(28);
 
-  for (ui::PictureField* field : ValueFields())
-    field->OnExit = [this](ui::Component& s) { CalcECC(s); };
-  for (ui::PictureField* field : {edtOriginationFee_, edtSellerPaid_, edtClosingPMI_, edtIP_})
-    field->OnExit = [this](ui::Component& s) { CalcECC(s); };
+  // Leaving any field but the two hidden points recomputes the page.
+  for (const FieldDescription& field : Fields())
+    if (std::none_of(std::begin(kHiddenFields), std::end(kHiddenFields),
+                     [&](const auto& hidden) { return hidden.facts.name == field.name; }))
+      Form().Get<ui::PictureField>(field.name).OnExit = [this](ui::Component& s) { CalcECC(s); };
 }
 
 void ClosingCostsPage::BuildInputs() {
-  using ui::FieldType;
-  int top = 8;
-  // A caption in two lines (second line given) stands centred beside its field.
-  auto input = [&](ui::PictureField*& out, const char* name, FieldType type, const char* mask,
-                   int width, const char* caption, int pitch = 24,
-                   const char* secondLine = nullptr) {
-    const int labelTop = secondLine ? top - 6 : top + 3;
-    out = &AddField(nullptr, name, type, mask, {kInputLeft, top, width, kFieldHeight}, caption,
-                    {kInputLabelLeft, labelTop, kInputLabelWidth, 16});
-    out->SetLockedLook(false);
-    if (secondLine) {
-      // The second line is part of the caption ("(Annual Estimate)").
-      auto& second = AddLabel(nullptr, std::string(name).replace(0, 3, "lbl") + "2", secondLine,
-                              {kInputLabelLeft, labelTop + 16, kInputLabelWidth, 16});
-      out->SetLabelledBy({out->LabelledBy().front(), &second});
-    }
-    top += pitch;
+  // The second lines of the captions in two lines; each is part of its caption.
+  const std::pair<ui::PictureField * ClosingCostsPage::*, const char*> secondLines[] = {
+      {&P::edtECCTax_, "(Annual Estimate)"},
+      {&P::edtECCInsurance_, "(Annual Estimate)"},
+      {&P::edtECCAssociationFee_, "(MonthlyEstimate)"},
   };
-  input(edtECCIncome_, "edtECCIncome", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Monthly Income");
-  input(edtECCDebt_, "edtECCDebt", FieldType::Double, masks::kMoney17, kMoneyWidth, "Monthly Debt");
-  input(edtEccInterest_, "edtEccInterest", FieldType::Double, masks::kPercent, kPercentWidth,
-        "Interest Rate");
-  input(edtEccOriginationPoints_, "edtEccOriginationPoints", FieldType::Double, masks::kDecimal,
-        kPercentWidth, "Origination Points");
-  input(edtEccDiscountPoints_, "edtEccDiscountPoints", FieldType::Double, masks::kDecimal,
-        kPercentWidth, "Discount Points");
-  input(edtEccTerm_, "edtEccTerm", FieldType::Int16, masks::kCount, kCountWidth, "Term (Years)");
-  input(edtEccDownPaymentPercent_, "edtEccDownPaymentPercent", FieldType::Double, masks::kPercent,
-        kPercentWidth, "Down Payment Percent", 28);
-  input(edtECCTax_, "edtECCTax", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Real Estate Taxes", 32, "(Annual Estimate)");
-  input(edtECCInsurance_, "edtECCInsurance", FieldType::Double, masks::kMoney17, kMoneyWidth,
-        "Homeowner's Insurance", 32, "(Annual Estimate)");
-  input(edtECCAssociationFee_, "edtECCAssociationFee", FieldType::Double, masks::kMoney17,
-        kMoneyWidth, "Association Fee", 32, "(MonthlyEstimate)");
+  for (const auto& input : kInputFields) {
+    ui::PictureField& field = AddField(nullptr, input);
+    for (const auto& [member, text] : secondLines) {
+      if (member != input.member) continue;
+      ui::Rect bounds = input.place.labelBounds;
+      bounds.top += 16;
+      auto& second =
+          AddLabel(nullptr, std::string(input.facts.name).replace(0, 3, "lbl") + "2", text, bounds);
+      field.SetLabelledBy({field.LabelledBy().front(), &second});
+    }
+  }
 
-  // The two ratios side by side under their own captions.
-  const int ratioTop = top + 16;
-  AddLabel(nullptr, "lblEccQualifyingRatios", "Qualifying Ratios", LabelBeside(ratioTop));
-  edtEccHousingRatio_ = &AddField(nullptr, "edtEccHousingRatio", FieldType::Double,
-                                  masks::kTwoDigits, {kInputLeft, ratioTop, kRatioWidth, 21},
-                                  "Housing", {kInputLeft, ratioTop - 16, 48, 16});
-  edtEccDebtRatio_ = &AddField(nullptr, "edtEccDebtRatio", FieldType::Double, masks::kTwoDigits,
-                               {kInputLeft + 56, ratioTop, kRatioWidth, 21}, "Debt",
-                               {kInputLeft + 56, ratioTop - 16, 40, 16});
-  edtEccHousingRatio_->SetLockedLook(false);
-  edtEccDebtRatio_->SetLockedLook(false);
+  AddLabel(nullptr, "lblEccQualifyingRatios", "Qualifying Ratios", LabelBeside(kRatioTop));
+  AddFields(nullptr, kRatioFields);
 
   auto& note =
       AddLabel(nullptr, "lblEccKeyNote", "Clicking on a key allows you to modify default values.",
-               {kInputLabelLeft, ratioTop + 30, 284, 30});
+               {kInputLabelLeft, kRatioTop + 30, 284, 30});
   note.SetWordWrap(true);
   note.SetFontColor(ui::Color::Navy);
 
-  // Never shown, never written.
-  edtHiddenOriginationPoints_ =
-      &AddField(nullptr, "edtHiddenOriginationPoints", FieldType::Double, masks::kGroupedDecimal,
-                {kInputLeft, 356, kPercentWidth, kFieldHeight});
-  edtHiddenDiscountPoints_ =
-      &AddField(nullptr, "edtHiddenDiscountPoints", FieldType::Double, masks::kGroupedDecimal,
-                {kInputLeft + kPercentWidth + 8, 356, kPercentWidth, kFieldHeight});
+  AddFields(nullptr, kHiddenFields);
   edtHiddenOriginationPoints_->Hide();
   edtHiddenDiscountPoints_->Hide();
 
   // The ratio pair is never shown; its buttons sit beside the ratios.
-  const ui::Rect beside{kInputLeft + 104, ratioTop - 1, 32, 22};
+  const ui::Rect beside{kInputLeft + 104, kRatioTop - 1, 32, 22};
   btnUnlockRatios_ =
       &AddLockButton(nullptr, "btnUnlockRatios", "Click to unlock Ratios", "unlock", beside, false);
   btnLockRatios_ =
@@ -136,15 +254,8 @@ void ClosingCostsPage::BuildInputs() {
 }
 
 void ClosingCostsPage::BuildResults() {
-  using ui::FieldType;
-  int top = kResultTop;
-  auto result = [&](ui::PictureField*& out, const char* name, const char* mask, int width,
-                    const char* caption, int labelWidth) {
-    out = &AddField(nullptr, name, FieldType::Double, mask, {kResultLeft, top, width, kFieldHeight},
-                    caption ? caption : "", {kResultLabelLeft, top + 3, labelWidth, 16});
-    out->SetLockedLook(true);
-    top += kResultPitch;
-  };
+  const PageField<ClosingCostsPage>* next = kResultFields;
+  auto result = [&] { AddField(nullptr, *next++); };
   struct LockPair {
     ui::Button** unlock;
     const char* unlockName;
@@ -154,22 +265,19 @@ void ClosingCostsPage::BuildResults() {
     const char* lockHint;
   };
   auto lockPair = [&](const LockPair& pair) {
-    const ui::Rect bounds{kLockLeft, top - kResultPitch - 1, 32, 22};
+    const ui::Rect bounds{kLockLeft, (next - 1)->place.bounds.top - 1, 32, 22};
     *pair.unlock =
         &AddLockButton(nullptr, pair.unlockName, pair.unlockHint, "unlock", bounds, true);
     *pair.lock = &AddLockButton(nullptr, pair.lockName, pair.lockHint, "lock", bounds, false);
   };
 
-  result(edtEccCPurchasePrice_, "edtEccCPurchasePrice", masks::kMoney17, kResultWidth,
-         "Purchase Price", kLockedLabelWidth);
+  result();
   lockPair({&btnUnlockPurchasePrice_, "btnUnlockPurchasePrice", "Click to unlock purchase price",
             &btnLockPurchasePrice_, "btnLockPurchasePrice", "Click to lock purchase price"});
-  result(edtEccCDownPayment_, "edtEccCDownPayment", masks::kMoney17, kResultWidth,
-         "Down Payment Amount", kLockedLabelWidth);
+  result();
   lockPair({&btnUnlockDownPayment_, "btnUnlockDownPayment", "Click to unlock down payment amount",
             &btnLockDownPayment_, "btnLockDownPayment", "Click to lock down payment amount"});
-  result(edtEccCLoanAmount_, "edtEccCLoanAmount", masks::kMoney17, kResultWidth, "Loan Amount",
-         kLockedLabelWidth);
+  result();
   lockPair({&btnUnlockLoanAmount_, "btnUnlockLoanAmount", "Click to unlock loan amount",
             &btnLockLoanAmount_, "btnLockLoanAmount", "Click to lock loan amount"});
   btnUnlockPurchasePrice_->OnClick = [this](ui::Component& s) { btnUnlockPurchasePriceClick(s); };
@@ -180,22 +288,17 @@ void ClosingCostsPage::BuildResults() {
   btnLockLoanAmount_->OnClick = [this](ui::Component& s) { btnLockLoanAmountClick(s); };
 
   // The kit reads "&" as a mnemonic mark: "&&" shows one.
-  result(edtEccCPandI_, "edtEccCPandI", masks::kMoney17, kResultWidth, "Principal && Interest",
-         kResultLabelWidth);
-  result(edtEccCMonthlyTax_, "edtEccCMonthlyTax", masks::kMoney17, kResultWidth,
-         "Real Estate Taxes", kResultLabelWidth);
-  result(edtEccCMonthlyInsurance_, "edtEccCMonthlyInsurance", masks::kMoney17, kResultWidth,
-         "Homeowner's Insurance", kResultLabelWidth);
-  result(edtEccCpmi_, "edtEccCpmi", masks::kMoney17, kResultWidth, "Private Mortgage Insurance",
-         kResultLabelWidth);
-  result(edtEccCMonthlyPayment_, "edtEccCMonthlyPayment", masks::kMoney17, kResultWidth,
-         "Total Monthly Payment", kResultLabelWidth);
+  result();
+  result();
+  result();
+  result();
+  result();
 
   // The two totals are captioned by the buttons that open their line items;
   // like the menu page's buttons their captions turn red under the mouse.
   auto opener = [&](ui::Button*& out, const char* name, const char* caption) {
     out = &Form().Add<ui::Button>(&GetPage(), name, caption, ui::ButtonStyle::Picture);
-    out->SetBounds(kResultLabelLeft, top, kResultLabelWidth, 22);
+    out->SetBounds(kResultLabelLeft, next->place.bounds.top, kResultLabelWidth, 22);
     out->SetHint("View line items");
     // Its caption also names the total beside it.
     out->SetNameQualifier("line items");
@@ -209,21 +312,16 @@ void ClosingCostsPage::BuildResults() {
   };
   opener(btnCalcClosing_, "btnCalcClosing", "Estimated Closing Costs");
   btnCalcClosing_->OnClick = [this](ui::Component& s) { btnCalcClosingClick(s); };
-  result(edtEccCClosingCosts_, "edtEccCClosingCosts", masks::kMoney17, kResultWidth, nullptr,
-         kResultLabelWidth);
+  result();
   opener(btnCalcEscrows_, "btnCalcEscrows", "Estimated Escrows");
   btnCalcEscrows_->OnClick = [this](ui::Component& s) { btnCalcEscrowsClick(s); };
-  result(edtEccCEscrows_, "edtEccCEscrows", masks::kMoney17, kResultWidth, nullptr,
-         kResultLabelWidth);
+  result();
   edtEccCClosingCosts_->SetLabelledBy({btnCalcClosing_});
   edtEccCEscrows_->SetLabelledBy({btnCalcEscrows_});
 
-  result(edtEccCHousingRatio_, "edtEccCHousingRatio", masks::kTwoDigits, kRatioWidth,
-         "Your Actual Housing Ratio", kResultLabelWidth);
-  result(edtEccCDebtRatio_, "edtEccCDebtRatio", masks::kTwoDigits, kRatioWidth,
-         "Your Actual Debt Ratio", kResultLabelWidth);
-  result(edtEccCCashRequiredToClose_, "edtEccCCashRequiredToClose", masks::kMoney17, kResultWidth,
-         "Cash Required at Closing", kResultLabelWidth);
+  result();
+  result();
+  result();
 }
 
 ui::Button& ClosingCostsPage::AddLockButton(ui::Control* parent, const char* name, const char* hint,
@@ -238,58 +336,15 @@ ui::Button& ClosingCostsPage::AddLockButton(ui::Control* parent, const char* nam
   return button;
 }
 
-std::vector<ui::PictureField*> ClosingCostsPage::InputsAndResults() const {
-  return {edtECCIncome_,
-          edtECCDebt_,
-          edtEccInterest_,
-          edtEccOriginationPoints_,
-          edtEccDiscountPoints_,
-          edtEccTerm_,
-          edtEccDownPaymentPercent_,
-          edtECCTax_,
-          edtECCInsurance_,
-          edtECCAssociationFee_,
-          edtEccHousingRatio_,
-          edtEccDebtRatio_,
-          edtEccCPurchasePrice_,
-          edtEccCDownPayment_,
-          edtEccCLoanAmount_,
-          edtEccCPandI_,
-          edtEccCMonthlyTax_,
-          edtEccCMonthlyInsurance_,
-          edtEccCpmi_,
-          edtEccCMonthlyPayment_,
-          edtEccCClosingCosts_,
-          edtEccCEscrows_,
-          edtEccCHousingRatio_,
-          edtEccCDebtRatio_,
-          edtEccCCashRequiredToClose_};
-}
-
 std::vector<ui::PictureField*> ClosingCostsPage::ValueFields() const {
-  std::vector<ui::PictureField*> fields = InputsAndResults();
-  fields.insert(
-      fields.end(),
-      {edtLOF_,        edtAF_,         edtCR_,       edtTSF_,    edtLPF_,        edtSTT_,
-       edtTS_,         edtTIF_,        edtRF_,       edtOF_,     edtII_,         edtPMII_,
-       edtHOIP_,       edtHOII_,       edtPTI_,      edtIIDays_, edtPMIPercent_, edtPMIIMonths_,
-       edtHOIPMonths_, edtHOIIMonths_, edtPTIMonths_});
+  std::vector<ui::PictureField*> fields;
+  for (const FieldDescription& field : Fields())
+    if (field.sample) fields.push_back(&Form().Get<ui::PictureField>(field.name));
   return fields;
 }
 
 void ClosingCostsPage::SetValues(bool samples) {
-  // The sample set, in the order of ValueFields(); results are 0 until CalcECC.
-  // clang-format off
-  static constexpr double kSamples[] = {
-      4000, 450, 7, 0, 0, 30, 20, 1800, 360, 0, 28, 40,    // inputs
-      0,    0,   0, 0, 0, 0,  0,  0,    0,   0, 0,  0, 0,  // results
-      0,    275, 47, 275, 525, 0, 55, 0, 125, 25,          // fees
-      391.23, 0, 360, 60, 450,                             // escrow amounts
-      15,   0,   2, 12, 2, 3};                             // counts and the rate
-  // clang-format on
-  const std::vector<ui::PictureField*> fields = ValueFields();
-  static_assert(std::size(kSamples) == 46);
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetAsFloat(samples ? kSamples[i] : 0);
+  SetValueSet(Fields(), samples);
 }
 
 void ClosingCostsPage::EnableIncomeAndDebt() {

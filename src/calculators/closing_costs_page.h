@@ -44,6 +44,9 @@ class ClosingCostsPage : public CalculatorPage {
   void ResetECC(ui::Component& sender);
   void Reset(ui::Component& sender) override { ResetECC(sender); }
 
+  // The page's fields, described once.
+  static FieldDescriptions Fields();
+
   // Pieces of the reset that the whole-program resets run themselves:
   // income and debt enabled with the window-text colour;
   void EnableIncomeAndDebt();
@@ -53,8 +56,6 @@ class ClosingCostsPage : public CalculatorPage {
   void LockComputedFields(ui::Component& sender);
   // the zero or the sample values of every field in ValueFields().
   void SetValues(bool samples);
-  // The inputs, then the results, in tab order.
-  std::vector<ui::PictureField*> InputsAndResults() const;
   // The fields the reset sets and a document stores: those, then the panels' fields.
   std::vector<ui::PictureField*> ValueFields() const;
 
@@ -166,6 +167,16 @@ class ClosingCostsPage : public CalculatorPage {
   ui::Button& btnUnlockPMI() const { return *btnUnlockPMI_; }
 
  private:
+  // The inputs, the two qualifying ratios, the two hidden points and the results;
+  // the fee panel's and the escrow panel's fields.
+  static const PageField<ClosingCostsPage> kInputFields[];
+  static const PageField<ClosingCostsPage> kRatioFields[];
+  static const PageField<ClosingCostsPage> kHiddenFields[];
+  static const PageField<ClosingCostsPage> kResultFields[];
+  static const PageField<ClosingCostsPage> kFeeFields[];
+  static const PageField<ClosingCostsPage> kEscrowFields[];
+  static std::vector<FieldDescription> PanelFields();
+
   void BuildInputs();
   void BuildResults();
   void BuildFeePanel();

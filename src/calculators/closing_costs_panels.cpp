@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "calculators/closing_costs_page.h"
 #include "platform/ini_file.h"
@@ -20,7 +21,130 @@ constexpr ui::Rect kPanelBounds{4, 4, 290, 372};
 constexpr int kFirstRowTop = 28;
 constexpr int kCloseHelpContext = 70;
 
+constexpr FieldPlace Fee(int row) {
+  const int top = kFirstRowTop + row * 23;
+  return {{160, top, 92, 21}, {8, top + 3, 150, 16}};
+}
+// The escrow rows: a caption over an amount and its count of days or months.
+constexpr int kEscrowPitch = 44;
+constexpr FieldPlace EscrowAmount(int row) {
+  return {{8, kFirstRowTop + row * kEscrowPitch + 17, 92, 21}};
+}
+constexpr FieldPlace EscrowCount(int row) {
+  return {{108, kFirstRowTop + row * kEscrowPitch + 17, 56, 21}};
+}
+constexpr int kAfterEscrowRows = kFirstRowTop + 5 * kEscrowPitch;
+
 }  // namespace
+
+using enum FieldRole;
+using enum ReportFormat;
+using ui::FieldType;
+using P = ClosingCostsPage;
+
+// The computed fees have the locked look; the closing-cost sum leaves out the seller's share.
+const PageField<ClosingCostsPage> ClosingCostsPage::kFeeFields[] = {
+    {&P::edtOriginationFee_,
+     Fee(0),
+     {"edtOriginationFee", "Loan Origination Fee", FieldType::Double, masks::kMoney10, Result, 0,
+      kNotReset, kNotStored, "lblPQOriginationFee", Money}},
+    {&P::edtLOF_,
+     Fee(1),
+     {"edtLOF", "Discount Points", FieldType::Double, masks::kMoney10, Result, 1, 0, 45,
+      "lblPQDiscountPoints", Money}},
+    {&P::edtAF_,
+     Fee(2),
+     {"edtAF", "Appraisal Fee", FieldType::Double, masks::kMoney11, Input, 2, 275, 46,
+      "lblPQAppraisalFee", Money}},
+    {&P::edtCR_,
+     Fee(3),
+     {"edtCR", "Credit Report", FieldType::Double, masks::kMoney11, Input, 3, 47, 47,
+      "lblPQCreditReportFee", Money}},
+    {&P::edtTSF_,
+     Fee(4),
+     {"edtTSF", "Tax-related Service Fee", FieldType::Double, masks::kMoney11, Input, 4, 275, 48,
+      "lblPQUnderwritingFee", Money}},
+    {&P::edtLPF_,
+     Fee(5),
+     {"edtLPF", "Lender's Inspection Fee", FieldType::Double, masks::kMoney11, Input, 5, 525, 49,
+      "lblPQAttorneyFee", Money}},
+    {&P::edtTIF_,
+     Fee(6),
+     {"edtTIF", "Title Insurance", FieldType::Double, masks::kMoney11, Input, 6, 0, 52,
+      "lblPQTitleInsurance", Money}},
+    {&P::edtTS_,
+     Fee(7),
+     {"edtTS", "Title Search", FieldType::Double, masks::kMoney11, Input, 7, 55, 51,
+      "lblPQMortgageRecordingFee", Money}},
+    {&P::edtSTT_,
+     Fee(8),
+     {"edtSTT", "Escrow Closing Fee", FieldType::Double, masks::kMoney11, Input, 8, 0, 50,
+      "lblPQTransferTax", Money}},
+    {&P::edtRF_,
+     Fee(9),
+     {"edtRF", "Recording Fee", FieldType::Double, masks::kMoney11, Input, 9, 125, 53,
+      "lblPQCertifiedPlotPlan", Money}},
+    {&P::edtClosingPMI_,
+     Fee(10),
+     {"edtClosingPMI", "PMI", FieldType::Double, masks::kMoney10, Result, 10, kNotReset}},
+    {&P::edtOF_,
+     Fee(11),
+     {"edtOF", "Other Fees", FieldType::Double, masks::kMoney11, Input, 11, 25, 54, "lblPQOther",
+      Money}},
+    {&P::edtSellerPaid_,
+     Fee(12),
+     {"edtSellerPaid", "Seller Paid Costs", FieldType::Double, masks::kMoney11, Input, 12,
+      kNotReset, kNotStored, "lblSellerPaidCosts", Money}},
+};
+
+// Amount and count of each row, then the rate; the PMI months are never shown.
+const PageField<ClosingCostsPage> ClosingCostsPage::kEscrowFields[] = {
+    {&P::edtII_,
+     EscrowAmount(0),
+     {"edtII", "", FieldType::Double, masks::kMoney10, Result, 0, 391.23, 55,
+      "lblPQPrepaidInterest", Money}},
+    {&P::edtIIDays_,
+     EscrowCount(0),
+     {"edtIIDays", "", FieldType::Int16, masks::kCount, Input, 1, 15, 60}},
+    {&P::edtPTI_,
+     EscrowAmount(1),
+     {"edtPTI", "", FieldType::Double, masks::kMoney10, Result, 2, 450, 59, "lblPQRealEstateTaxes",
+      Money}},
+    {&P::edtPTIMonths_,
+     EscrowCount(1),
+     {"edtPTIMonths", "", FieldType::Int16, masks::kCount, Input, 3, 3, 65}},
+    {&P::edtHOIP_,
+     EscrowAmount(2),
+     {"edtHOIP", "", FieldType::Double, masks::kMoney10, Result, 4, 360, 57,
+      "lblPQHomeownersInsurance", Money}},
+    {&P::edtHOIPMonths_,
+     EscrowCount(2),
+     {"edtHOIPMonths", "", FieldType::Int16, masks::kCount, Input, 5, 12, 63}},
+    {&P::edtHOII_,
+     EscrowAmount(3),
+     {"edtHOII", "", FieldType::Double, masks::kMoney10, Result, 6, 60, 58, "lblPQInsuranceRenewal",
+      Money}},
+    {&P::edtHOIIMonths_,
+     EscrowCount(3),
+     {"edtHOIIMonths", "", FieldType::Int16, masks::kCount, Input, 7, 2, 64}},
+    {&P::edtPMII_,
+     EscrowAmount(4),
+     {"edtPMII", "", FieldType::Double, masks::kMoney10, Result, 8, 0, 56, "lblPQPMIRenewal",
+      Money}},
+    {&P::edtPMIIMonths_,
+     EscrowCount(4),
+     {"edtPMIIMonths", "", FieldType::Int16, masks::kCount, Input, 9, 2, 62}},
+    {&P::edtPMIPercent_,
+     {{8, kAfterEscrowRows + 17, 80, 21}, {8, kAfterEscrowRows, 150, 16}},
+     {"edtPMIPercent", "PMI Premium Rate", FieldType::Double, masks::kPercent, Result, 10, 0, 61}},
+    {&P::edtIP_,
+     {{108, kAfterEscrowRows + 17, 80, 21}},
+     {"edtIP", "", FieldType::Double, masks::kPercent, Hidden, 13, kNotReset}},
+};
+
+std::vector<FieldDescription> ClosingCostsPage::PanelFields() {
+  return FactsOf<ClosingCostsPage>({kFeeFields, kEscrowFields});
+}
 
 ui::Panel& ClosingCostsPage::AddPanel(const char* name, const char* title) {
   auto& panel = Form().Add<ui::Panel>(&GetPage(), name);
@@ -40,38 +164,8 @@ ui::Panel& ClosingCostsPage::AddPanel(const char* name, const char* title) {
 
 void ClosingCostsPage::BuildFeePanel() {
   pnlClosing_ = &AddPanel("pnlClosing", "Estimated Closing Costs");
-  struct Row {
-    ui::PictureField** field;
-    const char* name;
-    const char* caption;
-    bool computed;
-  };
-  const Row rows[] = {
-      {&edtOriginationFee_, "edtOriginationFee", "Loan Origination Fee", true},
-      {&edtLOF_, "edtLOF", "Discount Points", true},
-      {&edtAF_, "edtAF", "Appraisal Fee", false},
-      {&edtCR_, "edtCR", "Credit Report", false},
-      {&edtTSF_, "edtTSF", "Tax-related Service Fee", false},
-      {&edtLPF_, "edtLPF", "Lender's Inspection Fee", false},
-      {&edtTIF_, "edtTIF", "Title Insurance", false},
-      {&edtTS_, "edtTS", "Title Search", false},
-      {&edtSTT_, "edtSTT", "Escrow Closing Fee", false},
-      {&edtRF_, "edtRF", "Recording Fee", false},
-      {&edtClosingPMI_, "edtClosingPMI", "PMI", true},
-      {&edtOF_, "edtOF", "Other Fees", false},
-      {&edtSellerPaid_, "edtSellerPaid", "Seller Paid Costs", false},
-  };
-  int order = 0;
-  int top = kFirstRowTop;
-  for (const Row& row : rows) {
-    auto& field = AddField(pnlClosing_, row.name, ui::FieldType::Double,
-                           row.computed ? masks::kMoney10 : masks::kMoney11, {160, top, 92, 21},
-                           row.caption, {8, top + 3, 150, 16});
-    field.SetLockedLook(row.computed);
-    field.SetTabOrder(order++);
-    *row.field = &field;
-    top += 23;
-  }
+  AddFields(pnlClosing_, kFeeFields);
+  int order = static_cast<int>(std::size(kFeeFields));
   // The page's inputs have a Discount Points field as well.
   NameUnder(Form().Get<ui::Panel>("pnlClosingTitle"), {edtLOF_});
 
@@ -116,49 +210,26 @@ void ClosingCostsPage::BuildFeePanel() {
 
 void ClosingCostsPage::BuildEscrowPanel() {
   pnlEscrow_ = &AddPanel("pnlEscrow", "Estimated Prepaids && Reserves");
-  struct Row {
-    ui::PictureField** amount;
-    const char* amountName;
-    ui::PictureField** count;
-    const char* countName;
-    const char* caption;
-  };
-  const Row rows[] = {
-      {&edtII_, "edtII", &edtIIDays_, "edtIIDays", "Prepaid Interest / Days"},
-      {&edtPTI_, "edtPTI", &edtPTIMonths_, "edtPTIMonths", "Real Estate Taxes / Months"},
-      {&edtHOIP_, "edtHOIP", &edtHOIPMonths_, "edtHOIPMonths",
-       "Homeowner's Insurance (First Year) / Months"},
-      {&edtHOII_, "edtHOII", &edtHOIIMonths_, "edtHOIIMonths",
-       "Homeowner's Insurance (Renewal) / Months"},
-      {&edtPMII_, "edtPMII", &edtPMIIMonths_, "edtPMIIMonths", "PMI"},
-  };
-  int order = 0;
+  const char* captions[] = {"Prepaid Interest / Days", "Real Estate Taxes / Months",
+                            "Homeowner's Insurance (First Year) / Months",
+                            "Homeowner's Insurance (Renewal) / Months", "PMI"};
+  const PageField<ClosingCostsPage>* next = kEscrowFields;
   int top = kFirstRowTop;
-  for (const Row& row : rows) {
-    auto& label = AddLabel(pnlEscrow_, std::string("lbl") + (row.amountName + 3), row.caption,
+  for (const char* caption : captions) {
+    auto& label = AddLabel(pnlEscrow_, "lbl" + std::string(next->facts.name).substr(3), caption,
                            {8, top, 274, 16});
-    auto& amount = AddField(pnlEscrow_, row.amountName, ui::FieldType::Double, masks::kMoney10,
-                            {8, top + 17, 92, 21});
-    auto& count = AddField(pnlEscrow_, row.countName, ui::FieldType::Int16, masks::kCount,
-                           {108, top + 17, 56, 21});
-    amount.SetLockedLook(true);
-    count.SetLockedLook(false);
-    amount.SetTabOrder(order++);
-    count.SetTabOrder(order++);
+    AddField(pnlEscrow_, *next++);
+    ui::PictureField& count = AddField(pnlEscrow_, *next++);
     // The typed count is what the caption names for the keyboard.
     label.SetFocusControl(&count);
-    *row.amount = &amount;
-    *row.count = &count;
-    top += 44;
+    top += kEscrowPitch;
   }
   // The PMI months are never shown: its caption names the amount.
   edtPMIIMonths_->Hide();
   Form().Get<ui::Label>("lblPMII").SetFocusControl(edtPMII_);
 
-  edtPMIPercent_ = &AddField(pnlEscrow_, "edtPMIPercent", ui::FieldType::Double, masks::kPercent,
-                             {8, top + 17, 80, 21}, "PMI Premium Rate", {8, top, 150, 16});
-  edtPMIPercent_->SetLockedLook(true);
-  edtPMIPercent_->SetTabOrder(order++);
+  AddField(pnlEscrow_, *next++);
+  int order = 11;  // after the described rows and the rate
 
   btnClosePnlEscrow_ = &AddButton(pnlEscrow_, "btnClosePnlEscrow", "OK", {108, top + 52, 75, 25});
   btnClosePnlEscrow_->SetHint("Click to close Estimated Prepaids & Reserves");
@@ -174,9 +245,7 @@ void ClosingCostsPage::BuildEscrowPanel() {
   cbEscrowDefaults_->SetHint("Check here to save values as defaults");
   cbEscrowDefaults_->SetTabOrder(order++);
   cbEscrowDefaults_->Hide();
-  edtIP_ = &AddField(pnlEscrow_, "edtIP", ui::FieldType::Double, masks::kPercent,
-                     {108, top + 17, 80, 21});
-  edtIP_->SetTabOrder(order++);
+  AddField(pnlEscrow_, *next);
   edtIP_->Hide();
   const ui::Rect besidePmi{172, edtPMII_->Bounds().top - 1, 32, 22};
   btnUnlockPMI_ =

@@ -2,6 +2,7 @@
 
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/loan_spread_page.h"
 #include "calculators/mortgage_qualifier_page.h"
@@ -14,15 +15,11 @@ namespace plenivar {
 
 std::span<const FieldDescriptions> AllPageFields() {
   static const FieldDescriptions pages[] = {
-      QuickCalculatorsPage::Fields(),
-      MortgageQualifierPage::Fields(),
-      BiweeklyPage::Fields(),
-      RefinancingPage::Fields(),
-      LoanSpreadPage::Fields(),
-      AmortizationPage::Fields(),
-      RentVsBuyPage::Fields(),
-      PrepaymentPage::Fields(),
-      HomeSellersProceedsPage::Fields(),
+      ClosingCostsPage::Fields(),      QuickCalculatorsPage::Fields(),
+      MortgageQualifierPage::Fields(), BiweeklyPage::Fields(),
+      RefinancingPage::Fields(),       LoanSpreadPage::Fields(),
+      AmortizationPage::Fields(),      RentVsBuyPage::Fields(),
+      PrepaymentPage::Fields(),        HomeSellersProceedsPage::Fields(),
   };
   return pages;
 }

@@ -12,6 +12,7 @@ namespace plenivar {
 enum class FieldRole {
   Input,   // typed by the user
   Result,  // computed, with the locked look
+  Hidden,  // never shown, with no look of its own
 };
 
 // How a report label shows its field's value.

@@ -45,10 +45,6 @@ std::string FieldTexts::Text(const std::string& field, ReportFormat format) cons
   return {};
 }
 
-void FieldTexts::Fill(Report& report, std::initializer_list<Filled> rows) const {
-  for (const Filled& row : rows) report.SetText(row.label, Text(row.field, row.format));
-}
-
 void FieldTexts::Fill(Report& report, FieldDescriptions fields) const {
   for (const FieldDescription& field : fields) {
     if (!field.reportLabel) continue;

@@ -1,7 +1,6 @@
 #pragma once
 // The texts report labels show for fields of the main form (found by name),
 // in the formats the pages' field descriptions name.
-#include <initializer_list>
 #include <string>
 
 #include "calculators/field_description.h"
@@ -13,13 +12,6 @@ namespace plenivar::reports {
 
 class FieldTexts {
  public:
-  // One label filled from one field.
-  struct Filled {
-    const char* label;
-    const char* field;
-    ReportFormat format;
-  };
-
   explicit FieldTexts(const ui::Form& form);
 
   double Value(const std::string& field) const;
@@ -29,7 +21,6 @@ class FieldTexts {
   std::string Plain(const std::string& field) const { return General(field, 15); }
   std::string Text(const std::string& field, ReportFormat format) const;
 
-  void Fill(Report& report, std::initializer_list<Filled> rows) const;
   // Every label the fields name.
   void Fill(Report& report, FieldDescriptions fields) const;
 

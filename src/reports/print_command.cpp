@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculators/biweekly_page.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
@@ -64,48 +65,7 @@ void PrintCommand::PrintECC() {
   reports_.printer.progressCaption = "Preparing Estimated Closing Costs";
   Report& r = reports_.QRGoodFaith;
   const FieldTexts f(form_);
-  using enum ReportFormat;
-  f.Fill(r, {
-                {"lblPQIncome", "edtECCIncome", Money},
-                {"lblPQPurchasePrice", "edtEccCPurchasePrice", Money},
-                {"lblPQDownPaymentPercent", "edtEccDownPaymentPercent", Percent3},
-                {"lblPQDownPayment", "edtEccCDownPayment", Money},
-                {"lblPQLoanAmount", "edtEccCLoanAmount", Money},
-                {"lblPQInterest", "edtEccInterest", Percent5},
-                {"lblPQTerm", "edtEccTerm", Integer},
-                {"lblPQPandI", "edtEccCPandI", Money},
-                {"lblPQMonthlyTax", "edtEccCMonthlyTax", Money},
-                {"lblPQMonthlyInsurance", "edtEccCMonthlyInsurance", Money},
-                {"lblPQPmi", "edtEccCpmi", Money},
-                {"lblPQAssociationFee", "edtECCAssociationFee", Money},
-                {"lblPQMonthlyPayment", "edtEccCMonthlyPayment", Money},
-                {"lblPQHousingRatio", "edtEccCHousingRatio", Percent3},
-                {"lblPQMonthlyDebt", "edtECCDebt", Money},
-                {"lblPQDebtRatio", "edtEccCDebtRatio", Percent3},
-                {"lblPQOriginationFee", "edtOriginationFee", Money},
-                {"lblPQDiscountPoints", "edtLOF", Money},
-                {"lblPQAppraisalFee", "edtAF", Money},
-                {"lblPQCreditReportFee", "edtCR", Money},
-                {"lblPQUnderwritingFee", "edtTSF", Money},
-                {"lblPQAttorneyFee", "edtLPF", Money},
-                {"lblPQTitleInsurance", "edtTIF", Money},
-                {"lblPQMortgageRecordingFee", "edtTS", Money},
-                {"lblPQTransferTax", "edtSTT", Money},
-                {"lblPQCertifiedPlotPlan", "edtRF", Money},
-                {"lblPQPMIFirstMonth", "edtEccCpmi", Money},
-                {"lblPQOther", "edtOF", Money},
-                {"lblPQClosingCosts", "edtEccCClosingCosts", Money},
-                {"lblPQPrepaidInterest", "edtII", Money},
-                {"lblPQRealEstateTaxes", "edtPTI", Money},
-                {"lblPQHomeownersInsurance", "edtHOIP", Money},
-                {"lblPQInsuranceRenewal", "edtHOII", Money},
-                {"lblPQPMIRenewal", "edtPMII", Money},
-                {"lblPQEstimatedEscrows", "edtEccCEscrows", Money},
-                {"lblPQDP", "edtEccCDownPayment", Money},
-                {"lblPQCC", "edtEccCClosingCosts", Money},
-                {"lblPQEE", "edtEccCEscrows", Money},
-                {"lblSellerPaidCosts", "edtSellerPaid", Money},
-            });
+  f.Fill(r, ClosingCostsPage::Fields());
   // The captions that name a rate, and the sums of several fields.
   r.SetText("lblPQOFee", "Origination Fee  " + f.General("edtEccOriginationPoints", 3) + "%");
   r.SetText("lblPQPoints", "Discount Points  " + f.General("edtEccDiscountPoints", 3) + "%");
@@ -140,7 +100,6 @@ void PrintCommand::PrintCalcs() {
   for (const char* band : {"BandLC", "BandMQ", "BandBW", "BandRefi"})
     r.GetBand(band).SetEnabled(std::string(band) == bands[kind - 2]);
 
-  using enum ReportFormat;
   if (kind == 2) {
     f.Fill(r, MortgageQualifierPage::Fields());
   } else if (kind == 3) {
