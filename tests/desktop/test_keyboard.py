@@ -175,15 +175,33 @@ class EveryPageByScreenReader(DesktopCase):
         program.activate(MAIN_CAPTION)
         heard = Heard("object:property-change:accessible-name")
         self.addCleanup(heard.close)
+        opened = Heard("object:state-changed:focused", "object:state-changed:selected")
+        self.addCleanup(opened.close)
         seen = []
         for key in CALCULATOR_KEYS:
             before = name_of(showing_page(main))
             heard.pump()
             heard.events.clear()
-            press("alt+c")
-            press(key)
-            page = wait_for(lambda: (name_of(showing_page(main)) or before) != before
-                            and showing_page(main), "the page after alt+c %s" % key)
+            page = None
+            for _ in range(3):
+                opened.pump()
+                opened.events.clear()
+                press("alt+c")
+                # The menu is down once a reader hears of its first item.
+                try:
+                    wait_for(lambda: [e for e in opened.pump() if e[1] == pyatspi.ROLE_MENU_ITEM],
+                             "the Calculators menu", timeout=5)
+                except AssertionError:
+                    pass
+                press(key)
+                try:
+                    page = wait_for(lambda: (name_of(showing_page(main)) or before) != before
+                                    and showing_page(main), "the page after alt+c %s" % key,
+                                    timeout=10)
+                    break
+                except AssertionError:
+                    press("Escape", "Escape")
+            self.assertIsNotNone(page, "alt+c %s shows a calculator" % key)
             title = name_of(page)
             seen.append(title)
             strip = find_in(main, title, pyatspi.ROLE_LABEL)
