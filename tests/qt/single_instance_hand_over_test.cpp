@@ -3,9 +3,6 @@
 // the channel's name. Either way a start opens its window within the limit,
 // and the start after it still finds it.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,9 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
 #include <string>
 
+#include "hung_listener.h"
 #include "qt/single_instance.h"
 #include "scoped_env.h"
 
@@ -30,30 +27,15 @@ class HandOverTest : public ::testing::Test {
     ASSERT_TRUE(QFile::setPermissions(runtime.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   }
-  void TearDown() override {
-    if (hung >= 0) ::close(hung);
-  }
-  // A listener that the system connects to and that never reads or answers.
-  void HangAt(const QString& path) {
-    hung = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(hung, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    ASSERT_LT(static_cast<std::size_t>(bytes.size()), sizeof address.sun_path);
-    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    ASSERT_EQ(::bind(hung, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(hung, 8), 0);
-  }
 
   std::string name = "PlenivarHandOver" + std::to_string(QCoreApplication::applicationPid());
   QTemporaryDir runtime;
   ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.path().toLocal8Bit()};
-  int hung = -1;
 };
 
 TEST_F(HandOverTest, AListenerThatNeverAnswersHoldsAStartUpForTheLimitOnly) {
-  HangAt(qt::SingleInstance::ServerName(name));
+  const HungListener hung(qt::SingleInstance::ServerName(name));
+  ASSERT_TRUE(hung.Listening());
   qt::SingleInstance first;
   int activations = 0;
   first.onActivateRequest = [&] { ++activations; };

@@ -13,13 +13,15 @@
 #include <QTest>
 #include <cstring>
 
+#include "hung_listener.h"
 #include "qt/single_instance.h"
 #include "scoped_env.h"
 
 namespace plenivar::testing {
 namespace {
 
-// The program started with everything it keeps for the user in `folder`.
+// The program started with its channel, and whatever it stores for the
+// user, in `folder`.
 void StartProgram(QProcess& program, const QString& folder) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
@@ -47,16 +49,7 @@ TEST(SingleInstanceProcess, ASecondStartActivatesTheFirstAndExits) {
   ASSERT_TRUE(first.Claim("Plenivar"));
 
   QProcess second;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-  // Whatever the program stores for the user stays in this test's folder.
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
-  env.insert(QStringLiteral("XDG_DATA_HOME"), folder.path() + QStringLiteral("/data"));
-  env.insert(QStringLiteral("HOME"), folder.path());
-  env.insert(QStringLiteral("TMPDIR"), folder.path());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  second.setProcessEnvironment(env);
-  second.start(QStringLiteral(PLENIVAR_BINARY), {});
+  StartProgram(second, folder.path());
   ASSERT_TRUE(second.waitForStarted(10000));
   QElapsedTimer clock;
   clock.start();
@@ -77,15 +70,8 @@ TEST(SingleInstanceProcess, AStartPastAHungListenerRunsAndTheNextStartFindsIt) {
   ASSERT_TRUE(
       QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   const ScopedEnv runtime("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
-  // Takes the request and never answers, as an instance stuck for good would.
-  const int hung = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(hung, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray path = QFile::encodeName(qt::SingleInstance::ServerName("Plenivar"));
-  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-  ASSERT_EQ(::bind(hung, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(::listen(hung, 8), 0);
+  const HungListener hung(qt::SingleInstance::ServerName("Plenivar"));
+  ASSERT_TRUE(hung.Listening());
 
   QProcess first;
   StartProgram(first, folder.path());
@@ -100,7 +86,6 @@ TEST(SingleInstanceProcess, AStartPastAHungListenerRunsAndTheNextStartFindsIt) {
   EXPECT_EQ(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished(5000);
-  ::close(hung);
 }
 
 }  // namespace
