@@ -96,7 +96,8 @@ void QtPagePainter::Text(const std::string& text, double xMm, double yMm, double
   const QString qtext = ToQString(text);
   if (!wordWrap && !qtext.contains(u'\n')) {
     // One line, laid out once and drawn where the box puts it.
-    QTextLayout layout(qtext, type.font, painter_.device());
+    QTextLayout layout(qtext, painter_.font());
+    layout.setCacheEnabled(true);  // shaped once, for the width and the drawing
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
