@@ -31,6 +31,7 @@ class QuietServices : public ui::Services {
   void UpdateWindows() override {}
   bool ClaimSingleInstance(const std::string&) override { return true; }
   void PrinterSetup() override {}
+  bool HasPrintTarget() override { return true; }
   bool PrintPages(const ui::PageSource&, const std::string&) override { return true; }
   ui::PaperSize PrinterPaper() override { return ui::kLetterPaper; }
   double TextWidthMm(const std::string& text, const std::string&, double points, bool) override {

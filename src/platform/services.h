@@ -80,8 +80,11 @@ class Services {
   // then asked to come to the front.
   virtual bool ClaimSingleInstance(const std::string& name) = 0;
 
-  // The standard printer-setup dialog; the choice is kept for later prints.
+  // The standard printer-setup dialog, offering every printer and printing to
+  // a PDF file; the choice is kept for later prints.
   virtual void PrinterSetup() = 0;
+  // Whether a print has somewhere to go: a printer, or a file chosen in Print Setup.
+  virtual bool HasPrintTarget() = 0;
   // Prints every page once on the chosen printer, without a print dialog;
   // false when printing fails.
   virtual bool PrintPages(const PageSource& pages, const std::string& title) = 0;

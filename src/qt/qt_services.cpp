@@ -262,11 +262,18 @@ QPrinter& QtServices::Printer() {
 void QtServices::PrinterSetup() {
   QPrintDialog dialog(&Printer(), kNoOwner);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
-  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  // Only what a setup chooses: the printer, a PDF file in its place, the paper.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   // The dialog chooses the printer and its settings; it prints nothing.
   for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   dialog.exec();  // the printer keeps whatever was chosen; the answer does not matter
+}
+
+bool QtServices::HasPrintTarget() {
+  const QPrinter& printer = Printer();
+  if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+  return !printer.printerName().isEmpty();
 }
 
 ui::PaperSize QtServices::PrinterPaper() {

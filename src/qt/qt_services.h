@@ -70,6 +70,7 @@ class QtServices : public ui::Services {
   bool ClaimSingleInstance(const std::string& name) override;
   // The printer chosen here is kept for every later print.
   void PrinterSetup() override;
+  bool HasPrintTarget() override;
   // Upright, on the chosen printer; a print that fails ends its job, so the
   // printer can be chosen and used again.
   bool PrintPages(const ui::PageSource& pages, const std::string& title) override;

@@ -17,6 +17,10 @@ constexpr int kHelpContext = 35;
 // The size before the window is maximised.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
+constexpr const char* kNoPrinterText =
+    "No printer is set up, so the report cannot be printed.\n\r"
+    "Choose a printer, or a PDF file to print to, with Print Setup... in the File menu, "
+    "then press Print again.";
 
 }  // namespace
 
@@ -184,12 +188,18 @@ void TfrmPreview::bbZoomInClick(ui::Component&) {
 }
 
 void TfrmPreview::bbPrintClick(ui::Component&) {
+  ui::Services& services = App().GetServices();
+  if (!services.HasPrintTarget()) {
+    // Nothing to print on: the user is told how to choose, the window stays.
+    services.ShowMessage(ui::MessageKind::Information, "Information", kNoPrinterText,
+                         ui::MessageButtons::Ok);
+    return;
+  }
   bool printed = false;
   {
     const ui::BusyCursor busy(App());
     const std::string title = source_.Document() ? source_.Document()->title : std::string();
-    printed =
-        printer_ ? printer_->Print(source_, title) : App().GetServices().PrintPages(source_, title);
+    printed = printer_ ? printer_->Print(source_, title) : services.PrintPages(source_, title);
   }
   // A failed print leaves the window open; the error goes to the application's handler.
   if (!printed) throw std::runtime_error("The report could not be printed.");

@@ -294,6 +294,21 @@ TEST_F(PreviewTest, AFailedPrintKeepsTheWindowOpenAndReportsTheError) {
   EXPECT_EQ(services.shownForms, std::vector<std::string>{"frmReportProgress"});
 }
 
+TEST_F(PreviewTest, WithNothingToPrintOnPrintSaysHowToChooseAPrinterAndStaysOpen) {
+  services.hasPrintTarget = false;
+  const auto doc = Document(2);
+  Open(doc, [&] {
+    Click("bbPrint");
+    EXPECT_FALSE(preview.IsClosed());
+  });
+  EXPECT_TRUE(services.printed.empty());
+  EXPECT_TRUE(errors.empty()) << "told in its own words, not as an unidentified error";
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, "Information");
+  EXPECT_NE(services.messages[0].text.find("No printer is set up"), std::string::npos);
+  EXPECT_NE(services.messages[0].text.find("Print Setup..."), std::string::npos);
+}
+
 TEST_F(PreviewTest, TheProgressWindowIsRefreshedEverySixtyMillisecondsAndAtTheEnd) {
   reports::ReportProgress progress(app);
   auto clock = reports::ReportProgress::Clock::time_point();

@@ -41,6 +41,7 @@ class ScriptedServices : public ui::Services {
   void UpdateWindows() override { ++windowUpdates; }
   bool ClaimSingleInstance(const std::string& name) override;
   void PrinterSetup() override { ++printerSetups; }
+  bool HasPrintTarget() override { return hasPrintTarget; }
   bool PrintPages(const ui::PageSource& pages, const std::string& title) override;
   ui::PaperSize PrinterPaper() override { return paper; }
   // Every character half an em wide.
@@ -59,6 +60,7 @@ class ScriptedServices : public ui::Services {
   std::function<void(ui::Form&)> onModal;
   bool shellOpenSucceeds = true;
   bool printSucceeds = true;
+  bool hasPrintTarget = true;
   ui::PaperSize paper = ui::kLetterPaper;
   // Runs when a form is shown without waiting (a progress window, say).
   std::function<void(ui::Form&)> onShow;

@@ -221,26 +221,41 @@ TEST_F(PrintingTest, AFailedPrintLeavesThePrinterFreeForTheNextSetupAndPrint) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty())
     GTEST_SKIP() << "a printer is installed: the first print would reach it";
   ShowSamplePage("btnAmort");
-  // No printer: Print fails, the user is told, the preview stays until closed.
+  // No printer and no file: Print says how to choose one, the preview stays until closed.
   ClickWidget("btnPrint");
-  EXPECT_EQ(messages, QStringList{QStringLiteral("An unidentified error has occurred.")});
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QLatin1String("No printer is set up")))
+      << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QLatin1String("Print Setup...")));
+  // A file that cannot be written: the print fails, the user is told.
+  PrintToPdf(Path("missing/report.pdf"), QPageSize::Letter);
+  ClickWidget("btnPrint");
+  EXPECT_EQ(messages.mid(1), QStringList{QStringLiteral("An unidentified error has occurred.")});
 
-  // Print Setup chooses, it does not print: its button says so.
+  // Print Setup chooses, it does not print: its button says so. It offers
+  // printing to a PDF file as well as every printer.
   QString okText;
+  QStringList printers;
   onPrintSetup = [&](QWidget& dialog) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) okText = ok->text();
+    if (auto* list = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+      for (int i = 0; i < list->count(); ++i) printers << list->itemText(i);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
   };
   Choose("MnuFilePrintSetup");
   EXPECT_EQ(okText, QStringLiteral("OK"));
+  EXPECT_TRUE(printers.contains(QStringLiteral("Print to File (PDF)")))
+      << printers.join(u'|').toStdString();
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    EXPECT_TRUE(printers.contains(name)) << name.toStdString();
 
   // A PDF file chosen now is taken, and the next print writes all of it.
   PrintToPdf(Path("after-failure.pdf"), QPageSize::Letter);
   EXPECT_EQ(services.Printer().outputFileName(), Path("after-failure.pdf"));
   ClickWidget("btnPrint");
-  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages.size(), 2);
   const PdfInfo info = ReadPdfInfo(Path("after-failure.pdf"));
   EXPECT_EQ(info.pages, 8);
   EXPECT_EQ(indicator, QStringLiteral("Page 1 of 8"));
