@@ -23,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/page_source.h"
 #include "qt/form_renderer.h"
+#include "qt/modal_return.h"
 #include "qt/qt_http_client.h"
 #include "qt/qt_registry.h"
 #include "qt/qt_text.h"
@@ -99,8 +100,9 @@ std::unique_ptr<QPrinter> FreshCopy(const QPrinter& from) {
 
 }  // namespace
 
-QtServices::QtServices()
-    : openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+QtServices::QtServices() : openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+  KeepModalWindowsInReach();
+}
 
 QtServices::~QtServices() = default;
 

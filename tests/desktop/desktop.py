@@ -16,6 +16,8 @@ How to add a case:
   - start the program with `program = self.start(ini=...)`; it is stopped and
     its folders removed when the case ends, and its log is printed if it fails;
   - wait for what a person would see, never for a fixed time: `program.window`,
+    `program.main_window()` (also waits for the splash, which covers the
+    middle of the screen for its first five seconds),
     `program.find`, `wait_for(lambda: ..., "what is awaited")`;
   - act with `program.click(control)`, `press("Return")`, `type_text("12")`.
 Run one file by hand with
@@ -37,6 +39,7 @@ BINARY = os.environ.get("PLENIVAR_BINARY", "")
 # Generous: the sanitizer build starts several times slower than the release.
 TIMEOUT = float(os.environ.get("PLENIVAR_DESKTOP_TIMEOUT", "60"))
 MAIN_CAPTION = "Plenivar, 1.0.06"
+PREVIEW_CAPTION = "Print Preview - Plenivar, 1.0.06"
 
 
 def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
@@ -121,9 +124,11 @@ def showing(accessible):
 
 
 def find_in(root, name, role=None):
-    """The first showing accessible below root (depth first) with this name."""
+    """The first showing accessible below root (depth first) with this name
+    (any name when None) and role."""
     for child in _children(root):
-        if name_of(child) == name and showing(child) and (role is None or child.getRole() == role):
+        if (name is None or name_of(child) == name) and showing(child) and (
+                role is None or child.getRole() == role):
             return child
         found = find_in(child, name, role)
         if found is not None:
@@ -228,6 +233,27 @@ class Program:
             return None
         return wait_for(shown, "the window %r" % name, timeout)
 
+    def main_window(self):
+        """The main window, once the splash that stays on top of it has gone."""
+        main = self.window(MAIN_CAPTION)
+        wait_for(lambda: self.windows() == [MAIN_CAPTION], "the splash to close")
+        return main
+
+    def choose(self, menu_key, item):
+        """A menu item of the main window, as a person chooses it: the menu's
+        access key ("alt+f"), then a click on the item."""
+        main = self.main_window()
+        self.activate(MAIN_CAPTION)
+        press(menu_key)
+        self.click(self.find(main, item, pyatspi.ROLE_MENU_ITEM))
+
+    def open_preview(self, calculator="Loan Amortizations"):
+        """The print preview of a calculator's report, opened from its page."""
+        main = self.main_window()
+        self.click(self.find(main, calculator, pyatspi.ROLE_PUSH_BUTTON))
+        self.click(self.find(main, "Display Print Preview ...", pyatspi.ROLE_PUSH_BUTTON))
+        return self.window(PREVIEW_CAPTION)
+
     def windows(self):
         return [name_of(w) for w in _children(self.application()) if showing(w)]
 
@@ -242,8 +268,9 @@ class Program:
     def x_window(self, title):
         """The X window of the program's mapped top-level window with this title."""
         def mapped():
-            out = subprocess.run(("xdotool", "search", "--onlyvisible", "--pid",
-                                  str(self.process.pid), "--name", "^%s$" % re.escape(title)),
+            pattern = "^%s$" % re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", title)
+            out = subprocess.run(("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                  str(self.process.pid), "--name", pattern),
                                  capture_output=True, text=True).stdout.split()
             return int(out[0]) if out else None
         return wait_for(mapped, "the X window %r" % title)
@@ -310,6 +337,17 @@ class DesktopCase(unittest.TestCase):
         program.click(program.find(box, "OK", pyatspi.ROLE_PUSH_BUTTON))
         program.window(MAIN_CAPTION)
         self.assertEqual(self.close_main_window(program), 0)
+
+    def assert_maximised(self, program, caption):
+        """The window manager shows the window maximised, and the program sets
+        no maximum size that would hold it smaller."""
+        window = program.x_window(caption)
+        wait_for(lambda: {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"} <= net_wm_state(window),
+                 "%r to be maximised" % caption)
+        limit = maximum_size(window)
+        self.assertTrue(limit is None or (limit[0] >= screen_size()[0] and
+                                          limit[1] >= screen_size()[1]),
+                        "%r keeps a maximum size of %s" % (caption, limit))
 
     def close_main_window(self, program):
         """Closes the main window as a person does with the window manager, and

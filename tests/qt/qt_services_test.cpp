@@ -474,6 +474,32 @@ TEST_F(FormsShownTest, AMessageBoxOutlivesTheWindowThatWasActiveWhenItOpened) {
   EXPECT_TRUE(stayed) << "the box was still up once the splash had gone";
 }
 
+// A window manager may minimise a modal window although it asks for no such
+// box: activating the window it blocks brings it back.
+TEST_F(FormsShownTest, AMinimisedModalWindowComesBackWhenTheWindowItBlocksIsActivated) {
+  ui::Form main(app, "frmMain");
+  main.SetBounds(0, 0, 300, 200);
+  services.Show(main);
+  QWidget* mainWindow = services.RendererOf(main)->Window();
+  bool minimised = false;
+  bool back = false;
+  watchdog.expect = [&](QWidget& modal) {
+    if (modal.objectName() != "frmAbout") return false;
+    QTimer::singleShot(0, &modal, [&, target = &modal] {
+      target->showMinimized();
+      minimised = target->isMinimized();
+      QApplication::setActiveWindow(mainWindow);
+      back = !target->isMinimized() && target->isVisible() && QTest::qWaitForWindowActive(target);
+      QTest::mouseClick(target->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
+    return true;
+  };
+  services.ShowModal(form);
+  EXPECT_TRUE(minimised);
+  EXPECT_TRUE(back) << "restored and active again";
+  main.Close();
+}
+
 class SingleInstanceTest : public ::testing::Test {
  protected:
   // A runtime folder as the system makes one: this user's alone.

@@ -1,0 +1,49 @@
+"""Modal windows that the window manager minimises (it draws minimise boxes on
+them although the program asks for none) come back, restored, raised and
+active, when the user clicks the main window they block."""
+
+import unittest
+
+import pyatspi
+
+from desktop import (MAIN_CAPTION, PREVIEW_CAPTION, DesktopCase, active_x_window, click_at,
+                     geometry, net_wm_state, wait_for, xdotool)
+
+ABOUT_CAPTION = " About Plenivar, 1.0.06"
+
+
+class MinimisedModalWindow(DesktopCase):
+    def minimise_then_click_main_window(self, program, caption):
+        window = program.x_window(caption)
+        wait_for(lambda: active_x_window() == window, "%r to be active" % caption)
+        xdotool("windowminimize", str(window))
+        wait_for(lambda: "HIDDEN" in net_wm_state(window), "%r to be minimised" % caption)
+        # Low on the main window, clear of the buttons of the menu page.
+        x, y, width, height = geometry(program.x_window(MAIN_CAPTION))
+        click_at(x + width // 2, y + height - 40)
+        wait_for(lambda: "HIDDEN" not in net_wm_state(window) and active_x_window() == window,
+                 "%r restored and active" % caption)
+
+    def test_a_minimised_about_box_comes_back_on_a_click_on_the_main_window(self):
+        program = self.start()
+        program.choose("alt+h", "About...")
+        about = program.window(ABOUT_CAPTION)
+        self.minimise_then_click_main_window(program, ABOUT_CAPTION)
+        # It works as before: OK closes it and the main window takes input again.
+        program.click(program.find(about, "OK", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for(lambda: ABOUT_CAPTION not in program.windows(), "the About box to close")
+        self.assertEqual(self.close_main_window(program), 0)
+
+    def test_a_minimised_preview_comes_back_maximised(self):
+        program = self.start()
+        preview = program.open_preview()
+        self.assert_maximised(program, PREVIEW_CAPTION)
+        self.minimise_then_click_main_window(program, PREVIEW_CAPTION)
+        self.assert_maximised(program, PREVIEW_CAPTION)
+        program.click(program.find(preview, "Close", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for(lambda: PREVIEW_CAPTION not in program.windows(), "the preview to close")
+        self.assertEqual(self.close_main_window(program), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
