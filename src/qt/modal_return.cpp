@@ -2,7 +2,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,9 +28,32 @@ void BringBackMinimisedModal() {
   modal->activateWindow();
 }
 
-// Activation of a blocked window, where the platform tells of it.
-class ActivationWatch : public QObject {
+#ifdef PLENIVAR_HAS_XCB
+constexpr int kXiButtonPress = 4;  // XI_ButtonPress of XInput 2
+
+// On X, Qt drops a click or key on a blocked window and hands its focus to the
+// modal window, which waits in vain while it is minimised: the raw events tell.
+// (Not the focus alone: the window manager hands it on when it minimises.)
+bool IsPressOnX(const QByteArray& eventType, const void* message) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const int type = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+  // Qt takes the pointer's events through the X Input extension.
+  if (type == XCB_GE_GENERIC)
+    return static_cast<const xcb_ge_generic_event_t*>(message)->event_type == kXiButtonPress;
+  return type == XCB_BUTTON_PRESS || type == XCB_KEY_PRESS;
+}
+#endif
+
+// Watches the application's windows; it goes with the application.
+class ModalWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit ModalWatch(QObject* application) : QObject(application) {
+    application->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
  protected:
+  // Activation of a blocked window, where the platform tells of it.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
       auto* window = static_cast<QWidget*>(watched);
@@ -37,40 +62,22 @@ class ActivationWatch : public QObject {
     }
     return false;
   }
-};
-
-#ifdef PLENIVAR_HAS_XCB
-// On X, Qt drops a click or key on a blocked window and hands its focus to the
-// modal window, which waits in vain while it is minimised: the raw events tell.
-// (Not the focus alone: the window manager hands it on when it minimises.)
-class XcbClickWatch : public QAbstractNativeEventFilter {
- public:
-  static constexpr int kXiButtonPress = 4;  // XI_ButtonPress of XInput 2
-
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-    if (eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const int type = event->response_type & ~0x80;
-    // Qt takes the pointer's events through the X Input extension.
-    const bool inputEvent =
-        type == XCB_GE_GENERIC &&
-        static_cast<const xcb_ge_generic_event_t*>(message)->event_type == kXiButtonPress;
-    if (type == XCB_BUTTON_PRESS || type == XCB_KEY_PRESS || inputEvent) BringBackMinimisedModal();
+#ifdef PLENIVAR_HAS_XCB
+    if (IsPressOnX(eventType, message)) BringBackMinimisedModal();
+#else
+    (void)eventType;
+    (void)message;
+#endif
     return false;
   }
 };
-#endif
 
 }  // namespace
 
 void KeepModalWindowsInReach() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new ActivationWatch);
-#ifdef PLENIVAR_HAS_XCB
-  qApp->installNativeEventFilter(new XcbClickWatch);
-#endif
+  static QPointer<ModalWatch> watch;
+  if (!watch && qApp) watch = new ModalWatch(qApp);
 }
 
 }  // namespace plenivar::qt

@@ -14,12 +14,16 @@ How to add a case:
     finds every test_*.py here once cmake runs again), as a method of a
     DesktopCase subclass;
   - start the program with `program = self.start(ini=...)`; it is stopped and
-    its folders removed when the case ends, and its log is printed if it fails;
-  - wait for what a person would see, never for a fixed time: `program.window`,
-    `program.main_window()` (also waits for the splash, which covers the
-    middle of the screen for its first five seconds),
-    `program.find`, `wait_for(lambda: ..., "what is awaited")`;
-  - act with `program.click(control)`, `press("Return")`, `type_text("12")`.
+    its folders removed when the case ends; when the case fails its log is
+    printed and a screenshot kept in build/<preset>/artifacts;
+  - wait for what a person would see, never for a fixed time:
+    `program.window(name)`, `program.main_window()` (which also waits for the
+    splash, on top of the middle of the screen for its first five seconds),
+    `program.find(window, name, role)`, `wait_for(lambda: ..., "what")`;
+  - act as a person: `program.click(control)`, `press("F6")`, `type_text("12")`,
+    `program.choose("alt+f", "Print Setup...")`, `program.open_preview()`;
+  - end with `self.assertEqual(self.close_main_window(program), 0)`, which
+    closes the main window with the window manager and waits for the exit.
 Run one file by hand with
   scripts/with-desktop env PLENIVAR_BINARY=build/release/src/qt/plenivar \
       /usr/bin/python3 tests/desktop/test_start_up.py -v
@@ -321,9 +325,17 @@ class DesktopCase(unittest.TestCase):
         return program
 
     def _finish(self, program):
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        failed = result is not None and any(
+            test is self for test, _ in result.failures + result.errors)
+        artifacts = os.environ.get("PLENIVAR_ARTIFACT_DIR")
+        if failed and artifacts and program is self.programs[0]:
+            # The screen as the case left it.
+            os.makedirs(artifacts, exist_ok=True)
+            subprocess.run(("import", "-window", "root",
+                            os.path.join(artifacts, "desktop-%s.png" % self.id())),
+                           capture_output=True)
         program.stop()
-        outcome = getattr(self, "_outcome", None)
-        failed = outcome is not None and not outcome.success
         if failed and program.log_text():
             print("\n--- program log ---\n" + program.log_text())
 
