@@ -7,6 +7,7 @@
 
 #include "finance/errors.h"
 #include "platform/number_format.h"
+#include "platform/safety_copy.h"
 #include "platform/text_file.h"
 
 namespace plenivar::ui {
@@ -100,7 +101,11 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
   if (!fs::exists(fs::status(path_, error))) return;
   // A file that exists but cannot be read must not pass for an empty one: a
   // later Flush would replace it with only the keys written since.
-  lines_ = SplitLines(ReadWholeFile(path_, kMaxIniBytes));
+  std::string text = ReadWholeFile(path_, kMaxIniBytes);
+  // Left unfinished by a killed write in place: the earlier text comes back
+  // from the copy that write kept.
+  if (RestoreIfUnfinished(path_, text)) text = ReadWholeFile(path_, kMaxIniBytes);
+  lines_ = SplitLines(text);
   exists_ = true;
 }
 

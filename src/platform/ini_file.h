@@ -17,7 +17,9 @@ namespace plenivar::ui {
 
 class IniFile {
  public:
-  // Reads the file when it exists; lines end at CR LF, LF or CR.
+  // Reads the file when it exists; lines end at CR LF, LF or CR. A file that a
+  // killed write in place left unfinished is first put back from the copy of
+  // its earlier text that the write kept (safety_copy.h).
   explicit IniFile(std::string path);
 
   const std::string& Path() const { return path_; }

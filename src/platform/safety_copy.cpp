@@ -156,6 +156,12 @@ void RestoreFromCopy(const std::string& path) {
 #endif
 }
 
+bool RestoreIfUnfinished(const std::string& path, std::string_view text) {
+  if (!files::IsUnfinished(text) || !LeftoverCopyOf(path)) return false;
+  RestoreFromCopy(path);
+  return true;
+}
+
 void DiscardCopiesOf(const std::string& path) {
   if (const auto target = Resolved(path)) files::DiscardCopies(*target);
 }

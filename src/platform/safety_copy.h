@@ -20,6 +20,10 @@ std::optional<std::string> LeftoverCopyOf(const std::string& path);
 // until that is on disk), then removes the copy. Throws FileError
 // "Unable to write to <path>: <reason>".
 void RestoreFromCopy(const std::string& path);
+// For a file whose text `text` is one an in-place save left unfinished (it
+// starts with a zero byte, as no text file does) and whose copy is left
+// over: puts the copy back and returns true.
+bool RestoreIfUnfinished(const std::string& path, std::string_view text);
 // Removes what saves of the file at `path` kept or began to keep.
 void DiscardCopiesOf(const std::string& path);
 

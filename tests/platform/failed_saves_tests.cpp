@@ -1,6 +1,7 @@
-// Saves on a file system with no room left, by blocks or by inodes: the old
-// file stays as it was and the message says why, whether the save goes
-// through a temporary file or is written in place.
+// Saves that fail: on a file system with no room left, by blocks or by
+// inodes, the old file stays as it was and the message says why, whether the
+// save goes through a temporary file or is written in place; a file that a
+// killed write in place left unfinished is put back from its copy.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/file_error.h"
+#include "platform/ini_file.h"
 #include "platform/text_file.h"
 #include "support/small_file_system.h"
 #include "support/temp_folder.h"
@@ -51,7 +53,7 @@ std::string Refusal(const fs::path& path, const std::string& bytes) {
 
 // The user's private data folder, where copies go that cannot lie beside
 // their file, is the test's own.
-class FullDiskTest : public ::testing::Test {
+class FailedSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* saved = std::getenv("XDG_DATA_HOME");
@@ -79,7 +81,7 @@ class FullDiskTest : public ::testing::Test {
   bool hadData_ = false;
 };
 
-TEST_F(FullDiskTest, ASaveOnAFullFileSystemLeavesTheOldFileWholeAndSaysWhy) {
+TEST_F(FailedSaveTest, ASaveOnAFullFileSystemLeavesTheOldFileWholeAndSaysWhy) {
   struct Case {
     const char* full;
     const char* options;
@@ -107,7 +109,7 @@ TEST_F(FullDiskTest, ASaveOnAFullFileSystemLeavesTheOldFileWholeAndSaysWhy) {
 
 // A file with another hard link is written in place: with no room for the
 // copy of its old text, beside it or in the private folder, it is not touched.
-TEST_F(FullDiskTest, AnInPlaceSaveWithNoRoomForTheCopyIsRefusedBeforeItBegins) {
+TEST_F(FailedSaveTest, AnInPlaceSaveWithNoRoomForTheCopyIsRefusedBeforeItBegins) {
   SmallFileSystem disk("size=64k,nr_inodes=64");
   if (!disk.Mounted()) GTEST_SKIP() << disk.SkipReason();
   fs::create_directory(disk / "data");
@@ -128,7 +130,7 @@ TEST_F(FullDiskTest, AnInPlaceSaveWithNoRoomForTheCopyIsRefusedBeforeItBegins) {
 
 // The copy fits elsewhere, the longer new text does not fit the file: the
 // old text goes back into the file, under both its names.
-TEST_F(FullDiskTest, AnInPlaceSaveThatRunsOutOfRoomPutsTheOldTextBack) {
+TEST_F(FailedSaveTest, AnInPlaceSaveThatRunsOutOfRoomPutsTheOldTextBack) {
   SmallFileSystem disk("size=64k,nr_inodes=64");
   if (!disk.Mounted()) GTEST_SKIP() << disk.SkipReason();
   const fs::path path = disk / "house.plv";
@@ -153,6 +155,23 @@ TEST_F(FullDiskTest, AnInPlaceSaveThatRunsOutOfRoomPutsTheOldTextBack) {
   fs::remove(disk / "filler");
   EXPECT_EQ(Refusal(path, new_), "");
   EXPECT_EQ(Read(disk / "link.plv"), new_);
+}
+
+// What a killed write in place of PLVR.INI leaves (the file begun anew, the
+// copy of its earlier text beside it) is put back when the file is next read.
+TEST_F(FailedSaveTest, AnIniFileAKilledWriteLeftUnfinishedIsReadFromItsCopy) {
+  const fs::path path = data_ / "PLVR.INI";
+  const std::string earlier = "[Ratios]\r\nHRatio=28\r\n";
+  Put(data_ / ".PLVR.INI.plenivar-copy", earlier);
+  Put(path, std::string(1, '\0') + "Ratios]\r\nHRa");
+  const IniFile ini(path.string());
+  EXPECT_EQ(ini.ReadString("Ratios", "HRatio"), "28");
+  EXPECT_EQ(Read(path), earlier);
+  EXPECT_FALSE(fs::exists(data_ / ".PLVR.INI.plenivar-copy"));
+
+  // A whole file is read as it is, whatever copy lies beside it.
+  Put(data_ / ".PLVR.INI.plenivar-copy", "[Ratios]\r\nHRatio=99\r\n");
+  EXPECT_EQ(IniFile(path.string()).ReadString("Ratios", "HRatio"), "28");
 }
 
 }  // namespace
