@@ -60,14 +60,6 @@ MenuItem& MenuItem::Insert(std::size_t index, std::string name, std::string capt
   return ref;
 }
 
-void MenuItem::Remove(MenuItem& item) {
-  auto it =
-      std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &item; });
-  if (it == items_.end()) return;
-  items_.erase(it);
-  Changed();
-}
-
 void MenuItem::Click() {
   for (const MenuItem* m = this; m; m = m->parent_)
     if (!m->enabled_ || !m->visible_) return;

@@ -33,7 +33,6 @@ class MenuItem : public Component {
   MenuItem& AddSeparator(std::string name = {});
   // Places an item made elsewhere (the recently-used list) at a position.
   MenuItem& Insert(std::size_t index, std::string name, std::string caption);
-  void Remove(MenuItem& item);
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
   MenuItem* Parent() const { return parent_; }
 

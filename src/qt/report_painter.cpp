@@ -167,12 +167,4 @@ bool WriteReportPdf(const reports::ReportDocument& document, const QString& path
   return WritePagesPdf(pages, ToQString(document.title), path);
 }
 
-void OpenReportAsPdf(const reports::ReportDocument& document, ui::Services& services) {
-  const std::string path = services.TempFolder() + "Plenivar report.pdf";
-  if (!WriteReportPdf(document, ToQString(path)) || !services.ShellOpen(path))
-    services.ShowMessage(ui::MessageKind::Information, "Information",
-                         "The report could not be shown.\n\rIt is written to " + path + ".",
-                         ui::MessageButtons::Ok);
-}
-
 }  // namespace plenivar::qt

@@ -12,10 +12,6 @@
 class QFont;
 class QPainter;
 
-namespace plenivar::ui {
-class Services;
-}
-
 namespace plenivar::qt {
 
 class QtPagePainter : public ui::PagePainter {
@@ -51,7 +47,5 @@ void PaintPage(QPainter& painter, const ui::PageSource& pages, int index, double
 // Writes every page to a PDF file; false when it cannot be written.
 bool WritePagesPdf(const ui::PageSource& pages, const QString& title, const QString& path);
 bool WriteReportPdf(const reports::ReportDocument& document, const QString& path);
-// Shows a report with the system's PDF viewer; a fallback where no preview window is wanted.
-void OpenReportAsPdf(const reports::ReportDocument& document, ui::Services& services);
 
 }  // namespace plenivar::qt

@@ -288,7 +288,7 @@ TEST_F(WindowAndMenus, ChoosingAMenuItemRunsItsClickUnlessItIsDisabled) {
       << "its shortcut";
 }
 
-TEST_F(WindowAndMenus, ItemsInsertedAndRemovedLaterShowInPlace) {
+TEST_F(WindowAndMenus, ItemsInsertedLaterShowInPlace) {
   // The recently-used list: a submenu placed before the exit separator.
   ui::MenuItem& reopen = mnuFile->Insert(3, "mnuReopen", "&Reopen");
   ui::MenuItem& recent = reopen.Add("mnuRecent1", "&1 house.plv");
@@ -303,12 +303,6 @@ TEST_F(WindowAndMenus, ItemsInsertedAndRemovedLaterShowInPlace) {
 
   reopen.Add("mnuRecent2", "&2 flat.plv");
   EXPECT_EQ(submenu->actions().size(), 2);
-  reopen.Remove(recent);
-  ASSERT_EQ(submenu->actions().size(), 1);
-  EXPECT_EQ(submenu->actions().front()->text(), "&2 flat.plv");
-  mnuFile->Remove(reopen);
-  EXPECT_EQ(file->actions().size(), 5);
-  QCoreApplication::processEvents();  // the removed menus go now
 }
 
 }  // namespace
