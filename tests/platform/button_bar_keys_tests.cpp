@@ -72,8 +72,8 @@ class ButtonBarKeysTest : public ::testing::Test {
 
   testing::ScriptedServices services;
   Application app;
+  DropRecorder recorder;  // outlives the form, which tells it of its end
   Form form;
-  DropRecorder recorder;
   Panel* bar;
   Button* open;
   Button* save;
