@@ -3,9 +3,10 @@
 // line of text, which sets up the fonts as any window with text does
 // ("text"), or a window with the Main Menu page's widgets: a menu bar of four
 // menus, a bar of nine icon buttons, twelve buttons, a picture and seven
-// labels ("menu"). It links Qt Widgets alone. Once its first frame is drawn
+// labels in the page's faces ("menu"). It links Qt Widgets alone. Once its first frame is drawn
 // it writes its peak resident memory in KiB to stdout and ends at once.
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -48,9 +49,26 @@ void AddMenuPage(QMainWindow& window) {
   auto* picture = new QLabel(page);
   picture->setPixmap(Drawn({160, 140}, 0));
   picture->setGeometry(20, 20, 160, 140);
-  for (int i = 0; i < 7; ++i)
-    (new QLabel(QStringLiteral("Label number %1 of the menu page").arg(i + 1), page))
-        ->setGeometry(20, 170 + i * 20, 200, 18);
+  // The page's labels in the six faces its first frame shows.
+  struct Face {
+    int pixels;
+    bool bold;
+  };
+  constexpr Face kFaces[] = {{34, true},  {24, true},  {19, true}, {11, true},
+                             {11, false}, {11, false}, {12, false}};
+  int top = 170;
+  for (const Face& face : kFaces) {
+    auto* label = new QLabel(QStringLiteral("Menu page label"), page);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(face.pixels);
+    font.setBold(face.bold);
+    label->setFont(font);
+    label->setGeometry(20, top, 280, face.pixels + 6);
+    top += face.pixels + 6;
+  }
+  QFont controls(QStringLiteral("Liberation Sans"));
+  controls.setPixelSize(11);
+  page->setFont(controls);
   for (int i = 0; i < 12; ++i)
     (new QPushButton(QStringLiteral("  Calculator button %1").arg(i + 1), page))
         ->setGeometry(300, 10 + i * 28, 220, 25);
