@@ -76,6 +76,7 @@ void WriteInPlace(const fs::path& target, std::string_view bytes, const std::str
   std::optional<fs::path> copy = files::LeftoverCopy(target);
   if (copy && files::IsUnfinished(*current)) {
     std::ifstream in(*copy, std::ios::binary);
+    if (!in.is_open()) throw FileError(failure, EIO);
     old.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw FileError(failure, EIO);
   } else {
