@@ -56,7 +56,7 @@ void Overwrite(const fs::path& path, const std::string& bytes) {
 // The sample document with a long month text, so that writing it takes a
 // while, and one whose every number is longer, so that the new text does not
 // fit where the old one was.
-constexpr std::size_t kMonthTextBytes = 256 * 1024;
+constexpr std::size_t kMonthTextBytes = 500 * 1000;
 std::string OldText() {
   std::vector<std::string> lines = SampleDocumentLines();
   lines[147] = std::string(kMonthTextBytes, 'o');
