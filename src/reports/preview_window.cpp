@@ -105,7 +105,8 @@ void TfrmPreview::FormShow(ui::Component&) {
 }
 
 void TfrmPreview::FormActivate(ui::Component&) {
-  // This system has no taskbar to leave room for: the window takes the screen.
+  // No window here is the Windows taskbar to place the window beside, so it is
+  // maximised; the window manager keeps a maximised window clear of its panels.
   SetWindowState(ui::WindowState::Maximized);
   LayOut();
 }
