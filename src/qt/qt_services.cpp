@@ -80,6 +80,18 @@ QPageSize PageSizeOf(const ui::PaperSize& paper) {
 // all the same.
 constexpr QWidget* kNoOwner = nullptr;
 
+// A dialog opened while a window stays on top of the others (the splash)
+// stays on top too, or it would open hidden behind that window.
+void StayOnTopWhileAnotherDoes(QWidget& dialog) {
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (top != &dialog && top->isVisible() &&
+        top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+      return;
+    }
+  }
+}
+
 // What a person chose for `from`, on a printer that has never started a job.
 std::unique_ptr<QPrinter> FreshCopy(const QPrinter& from) {
   auto to = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -145,6 +157,7 @@ ui::MessageResult QtServices::ShowMessage(ui::MessageKind kind, const std::strin
   }
   QMessageBox box(icon, ToQString(title), MessageText(text), standard, kNoOwner);
   box.setTextFormat(Qt::PlainText);
+  StayOnTopWhileAnotherDoes(box);
   box.setEscapeButton(escape);
   switch (box.exec()) {
     case QMessageBox::Ok:
@@ -177,6 +190,7 @@ std::optional<ui::SaveChoice> RunFileDialog(const ui::FileDialogOptions& options
                                             QFileDialog::AcceptMode mode) {
   QFileDialog dialog(kNoOwner, ToQString(options.title));
   dialog.setAcceptMode(mode);
+  StayOnTopWhileAnotherDoes(dialog);
   // The chosen file need not exist, for opening either: the command itself
   // deals with a name that names nothing.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -264,6 +278,7 @@ QPrinter& QtServices::Printer() {
 void QtServices::PrinterSetup() {
   QPrintDialog dialog(&Printer(), kNoOwner);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  StayOnTopWhileAnotherDoes(dialog);
   // Only what a setup chooses: the printer, a PDF file in its place, the paper.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   // The dialog chooses the printer and its settings; it prints nothing.
@@ -329,6 +344,7 @@ bool QtServices::PrintPages(const ui::PageSource& pages, const std::string& titl
 void QtServices::ShowModal(ui::Form& form) {
   if (form.IsClosed()) form.Reopen();
   FormRenderer renderer(form, FormRenderer::Mode::Dialog);
+  if (QWidget* window = renderer.Window()) StayOnTopWhileAnotherDoes(*window);
   renderer.ExecModal();
 }
 

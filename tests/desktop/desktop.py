@@ -100,6 +100,13 @@ def maximum_size(window):
     return (int(found.group(1)), int(found.group(2))) if found else None
 
 
+def stacking_order():
+    """The managed X windows, bottom to top, as the window manager stacks them."""
+    out = subprocess.run(("xprop", "-root", "_NET_CLIENT_LIST_STACKING"), check=True,
+                         capture_output=True, text=True).stdout
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+
 def geometry(window):
     """x, y, width, height of an X window's client area on the screen."""
     out = xdotool("getwindowgeometry", "--shell", str(window))
@@ -269,15 +276,18 @@ class Program:
         """A real mouse click in the middle of the control."""
         click_at(*centre_of(accessible))
 
+    def x_windows(self, title):
+        """The X windows of the program's mapped top-level windows with this title."""
+        pattern = "^%s$" % re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", title)
+        out = subprocess.run(("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                              str(self.process.pid), "--name", pattern),
+                             capture_output=True, text=True).stdout.split()
+        return [int(w) for w in out]
+
     def x_window(self, title):
         """The X window of the program's mapped top-level window with this title."""
-        def mapped():
-            pattern = "^%s$" % re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", title)
-            out = subprocess.run(("xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                  str(self.process.pid), "--name", pattern),
-                                 capture_output=True, text=True).stdout.split()
-            return int(out[0]) if out else None
-        return wait_for(mapped, "the X window %r" % title)
+        return wait_for(lambda: (self.x_windows(title) or [None])[0],
+                        "the X window %r" % title)
 
     def activate(self, title):
         """Activates the window as the window manager does on a click on its frame."""
@@ -345,6 +355,13 @@ class DesktopCase(unittest.TestCase):
         ends the program with exit code 0."""
         program = self.start(prepare=prepare)
         box = program.window("Error", pyatspi.ROLE_ALERT)
+        # Above the splash, which stays on top, while that shows.
+        box_window = program.x_window("Error")
+        splash = [w for w in program.x_windows("") if w in stacking_order()]
+        if splash:
+            stack = stacking_order()
+            self.assertGreater(stack.index(box_window), stack.index(splash[0]),
+                               "the box is hidden behind the splash")
         wait_for(lambda: program.windows() == ["Error"], "the splash to close, leaving the box")
         program.click(program.find(box, "OK", pyatspi.ROLE_PUSH_BUTTON))
         program.window(MAIN_CAPTION)

@@ -24,15 +24,17 @@ class MinimisedModalWindow(DesktopCase):
         wait_for(lambda: "HIDDEN" not in net_wm_state(window) and active_x_window() == window,
                  "%r restored and active" % caption)
 
-    def test_a_minimised_about_box_comes_back_on_a_click_on_the_main_window(self):
-        program = self.start()
-        program.choose("alt+h", "About...")
-        about = program.window(ABOUT_CAPTION)
-        self.minimise_then_click_main_window(program, ABOUT_CAPTION)
-        # It works as before: OK closes it and the main window takes input again.
-        program.click(program.find(about, "OK", pyatspi.ROLE_PUSH_BUTTON))
-        wait_for(lambda: ABOUT_CAPTION not in program.windows(), "the About box to close")
-        self.assertEqual(self.close_main_window(program), 0)
+    def test_a_minimised_help_window_comes_back_on_a_click_on_the_main_window(self):
+        for item, caption in (("About...", ABOUT_CAPTION), ("Disclaimer...", "Disclaimer")):
+            with self.subTest(caption):
+                program = self.start()
+                program.choose("alt+h", item)
+                window = program.window(caption)
+                self.minimise_then_click_main_window(program, caption)
+                # It works as before: OK closes it and the main window takes input again.
+                program.click(program.find(window, "OK", pyatspi.ROLE_PUSH_BUTTON))
+                wait_for(lambda: caption not in program.windows(), "%r to close" % caption)
+                self.assertEqual(self.close_main_window(program), 0)
 
     def test_a_minimised_preview_comes_back_maximised(self):
         program = self.start()

@@ -448,18 +448,21 @@ TEST_F(FormsShownTest, AFormDestroyedWhileShownTakesItsWindowWithIt) {
 
 // The splash closes on its timer while a start-up box may be open: the box is
 // owned by no window, so it stays up (and the start-up goes on) when the
-// window that was active as it opened goes.
+// window that was active as it opened goes; it opens above the splash.
 TEST_F(FormsShownTest, AMessageBoxOutlivesTheWindowThatWasActiveWhenItOpened) {
   ui::Form splash(app, "frmSplash");
   splash.SetBounds(0, 0, 120, 80);
+  splash.SetStayOnTop(true);
   services.Show(splash);
   QPointer<QWidget> window = services.RendererOf(splash)->Window();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   bool stayed = false;
+  bool onTop = false;
   watchdog.expect = [&](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
     if (!box) return false;
+    onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     QTimer::singleShot(0, box, [&, box] {
       splash.Close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -472,6 +475,7 @@ TEST_F(FormsShownTest, AMessageBoxOutlivesTheWindowThatWasActiveWhenItOpened) {
       services.ShowMessage(ui::MessageKind::Error, "Error", "Not a number", ui::MessageButtons::Ok),
       ui::MessageResult::Ok);
   EXPECT_TRUE(stayed) << "the box was still up once the splash had gone";
+  EXPECT_TRUE(onTop) << "not hidden behind the splash, which stays on top";
 }
 
 // A window manager may minimise a modal window although it asks for no such
