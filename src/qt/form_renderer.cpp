@@ -272,12 +272,6 @@ QWidget* FormRenderer::WidgetOf(const ui::Control& control) const {
 ui::Control* FormRenderer::ControlOf(const QObject* object) const {
   return controls_.value(object, nullptr);
 }
-QAction* FormRenderer::ActionOf(const ui::MenuItem& item) const {
-  return menus_->ActionOf(item);
-}
-QMenu* FormRenderer::MenuOf(const ui::MenuItem& item) const {
-  return menus_->MenuOf(item);
-}
 
 QTimer* FormRenderer::TimerOf(const ui::Timer& timer) const {
   auto it = timers_.find(&timer);

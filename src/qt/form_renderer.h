@@ -24,11 +24,9 @@
 
 #include "platform/form.h"
 
-class QAction;
 class QDialog;
 class QFocusEvent;
 class QKeyEvent;
-class QMenu;
 class QMenuBar;
 class QTimer;
 class QWidget;
@@ -69,8 +67,6 @@ class FormRenderer : public QObject, public ui::FormObserver {
   QMenuBar* MenuBar() const { return menuBar_; }
   QWidget* WidgetOf(const ui::Control& control) const;
   ui::Control* ControlOf(const QObject* object) const;
-  QAction* ActionOf(const ui::MenuItem& item) const;
-  QMenu* MenuOf(const ui::MenuItem& item) const;
   QTimer* TimerOf(const ui::Timer& timer) const;
 
   // Once the form has closed the renderer lets go of it (the owner may free it

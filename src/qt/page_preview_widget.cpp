@@ -55,10 +55,6 @@ PagePreviewView::PagePreviewView(ui::PagePreview& control, QWidget* parent)
   ApplyLayout();
 }
 
-QWidget* PagePreviewView::PageWidget() const {
-  return page_;
-}
-
 double PagePreviewView::ComputeDotsPerMm() const {
   const ui::PageSource* pages = control_.Source();
   const double pageW = pages ? pages->PageWidthMm() : 1;

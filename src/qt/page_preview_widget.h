@@ -19,7 +19,6 @@ class PagePreviewView : public QScrollArea {
   void ApplyLayout();
   // Device dots per page millimetre at the current zoom.
   double DotsPerMm() const { return dotsPerMm_; }
-  QWidget* PageWidget() const;
 
   // The user moved a scroll bar (or the control's position was out of reach).
   std::function<void(int horz, int vert)> onUserScroll;

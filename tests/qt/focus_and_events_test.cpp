@@ -79,7 +79,7 @@ TEST_F(FocusAndEvents, MenusAndMessageBoxesAreNotFocusMoves) {
   ClickInto(*edtPrice);
   QTest::keyClicks(Edit(*edtPrice), "5");
 
-  for (QMenu* menu : {renderer->MenuOf(*mnuPopup), renderer->MenuOf(*mnuFile)}) {
+  for (QMenu* menu : {MenuOf(*mnuPopup), MenuOf(*mnuFile)}) {
     ASSERT_NE(menu, nullptr);
     menu->popup(Widget(*edtPrice)->mapToGlobal(QPoint(0, 0)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
@@ -179,7 +179,7 @@ TEST_F(FocusAndEvents, ACheckBoxClickTogglesTheKitOnce) {
 TEST_F(FocusAndEvents, AMenuButtonDropsItsMenuWithoutTakingTheFocus) {
   auto* button = qobject_cast<QToolButton*>(Widget(*btnReset));
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->menu(), renderer->MenuOf(*mnuPopReset));
+  EXPECT_EQ(button->menu(), MenuOf(*mnuPopReset));
   EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
   ClickInto(*edtPrice);
   events.clear();
@@ -193,7 +193,7 @@ TEST_F(FocusAndEvents, AMenuButtonDropsItsMenuWithoutTakingTheFocus) {
   });
   QTest::mouseClick(button, Qt::LeftButton);  // returns when the menu closes
   EXPECT_TRUE(QTest::qWaitFor([&] { return dropped != nullptr; }, 1000));
-  EXPECT_EQ(dropped, renderer->MenuOf(*mnuPopReset));
+  EXPECT_EQ(dropped, MenuOf(*mnuPopReset));
   EXPECT_EQ(droppedAt.y(), button->mapToGlobal(QPoint(0, button->height())).y())
       << "under the button";
   EXPECT_TRUE(events.empty());
@@ -310,7 +310,7 @@ TEST_F(FocusAndEvents, F1RunsTheFormsHelpKey) {
 }
 
 TEST_F(FocusAndEvents, ARightClickOpensTheContextMenuWhenItOpensByItself) {
-  QMenu* popup = renderer->MenuOf(*mnuPopup);
+  QMenu* popup = MenuOf(*mnuPopup);
   ASSERT_NE(popup, nullptr);
   auto rightClick = [this] {
     QWidget* target = Widget(*lblPrice);

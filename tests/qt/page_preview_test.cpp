@@ -75,7 +75,7 @@ class PagePreviewWidget : public ::testing::Test {
 
 TEST_F(PagePreviewWidget, PaintsThePageAndFollowsTheZoom) {
   ASSERT_NE(view, nullptr);
-  QWidget* page = view->PageWidget();
+  QWidget* page = view->widget();
   EXPECT_GT(DarkPixels(*page), 100) << "the filled box and the text are drawn";
 
   EXPECT_NEAR(view->DotsPerMm() * doc.pageWidth, Screen100Width(), 1.0);

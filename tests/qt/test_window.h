@@ -10,7 +10,9 @@
 // macros report to QTest's own runner, which gtest never hears from.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -50,6 +52,9 @@ class TestWindow : public ::testing::Test {
   W* Find(const char* name) const {
     return renderer->Window()->findChild<W*>(QString::fromLatin1(name));
   }
+  // The Qt menu or action made for a kit menu item, found by the item's name.
+  QMenu* MenuOf(const ui::MenuItem& item) const { return Find<QMenu>(item.Name().c_str()); }
+  QAction* ActionOf(const ui::MenuItem& item) const { return Find<QAction>(item.Name().c_str()); }
   void Record(std::string event) { events.push_back(std::move(event)); }
 
   ModalWatchdog watchdog;

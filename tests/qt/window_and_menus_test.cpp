@@ -20,7 +20,7 @@ namespace {
 class WindowAndMenus : public TestWindow {
  protected:
   void SetUp() override { ShowWindow(); }
-  QAction* Action(const ui::MenuItem& item) const { return renderer->ActionOf(item); }
+  QAction* Action(const ui::MenuItem& item) const { return ActionOf(item); }
 };
 
 TEST_F(WindowAndMenus, TheWindowIsFixedAroundTheFormsClientArea) {
@@ -269,7 +269,7 @@ TEST_F(WindowAndMenus, MenuStatesFollowTheKit) {
   EXPECT_FALSE(Action(*mnuFilePrint)->isEnabled());
   EXPECT_FALSE(Action(*mnuFileHidden)->isVisible());
   EXPECT_TRUE(Action(*form.FindMenuItem("MnuFileSep"))->isSeparator());
-  EXPECT_EQ(renderer->MenuBar()->actions().front(), renderer->MenuOf(*mnuFile)->menuAction());
+  EXPECT_EQ(renderer->MenuBar()->actions().front(), MenuOf(*mnuFile)->menuAction());
 
   mnuFilePrint->SetEnabled(true);
   mnuFileHidden->SetVisible(true);
@@ -293,8 +293,8 @@ TEST_F(WindowAndMenus, ItemsInsertedLaterShowInPlace) {
   ui::MenuItem& reopen = mnuFile->Insert(3, "mnuReopen", "&Reopen");
   ui::MenuItem& recent = reopen.Add("mnuRecent1", "&1 house.plv");
   recent.OnClick = [this](ui::Component& sender) { Record("click:" + sender.Name()); };
-  QMenu* file = renderer->MenuOf(*mnuFile);
-  QMenu* submenu = renderer->MenuOf(reopen);
+  QMenu* file = MenuOf(*mnuFile);
+  QMenu* submenu = MenuOf(reopen);
   ASSERT_NE(submenu, nullptr);
   EXPECT_EQ(file->actions().indexOf(submenu->menuAction()), 3);
   ASSERT_NE(Action(recent), nullptr);

@@ -82,9 +82,8 @@ class PrintingTest : public WindowTestWith<PrintingServices> {
 
   // Chooses a menu item as a user would from its menu.
   void Choose(const char* item) {
-    ui::MenuItem* menuItem = program.MainWindow().FindMenuItem(item);
-    ASSERT_NE(menuItem, nullptr) << item;
-    QAction* action = renderer->ActionOf(*menuItem);
+    ASSERT_NE(program.MainWindow().FindMenuItem(item), nullptr) << item;
+    QAction* action = window()->findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
     ASSERT_TRUE(action->isEnabled()) << item;
     action->trigger();
