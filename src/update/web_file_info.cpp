@@ -124,11 +124,7 @@ bool TWebFileInfo::GetInfo() {
          std::string(kCannotRetrieve) + "\rbecause no tag information was provided.");
     return false;
   }
-  // One check at a time: a second one asked for while the first waits would
-  // take over its client.
-  if (checking_) return false;
-  HookExceptions();
-  if (!EnsureClient()) return false;
+  if (!TakeClient()) return false;
 
   // The wait window and the reply go when the check ends, also by an error.
   checking_ = true;
@@ -156,6 +152,14 @@ bool TWebFileInfo::GetInfo() {
   }
   active_ = fetched;
   return fetched;
+}
+
+bool TWebFileInfo::TakeClient() {
+  // One request at a time: a second one asked for while the first waits
+  // would take over its client.
+  if (checking_) return false;
+  HookExceptions();
+  return EnsureClient();
 }
 
 bool TWebFileInfo::EnsureClient() {

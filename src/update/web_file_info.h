@@ -245,6 +245,12 @@ class TWebFileInfo : public ui::Component {
   void WaitForDownload();
   void EndDownload();
   bool EnsureClient();
+  // The client for a request, with the exception hook in place; false while
+  // another request waits, or when there is no client.
+  bool TakeClient();
+  // The same for a request to `url`, which must be a web address; LastError
+  // is cleared first.
+  bool TakeClientFor(const std::string& url);
   void ApplyProxy();
   // A GET into memory, up to `maxBytes`, waited for in the wait window.
   bool FetchText(const std::string& url, const std::string& waitText, std::size_t maxBytes,

@@ -197,16 +197,18 @@ std::optional<MinisignSignature> TWebFileInfo::FetchSignature(const std::string&
   return signature;
 }
 
-bool TWebFileInfo::FetchText(const std::string& url, const std::string& waitText,
-                             std::size_t maxBytes, const char* tooLargeText) {
+bool TWebFileInfo::TakeClientFor(const std::string& url) {
   lastError_.clear();
   if (!IsWebAddress(url)) {
     lastError_ = kNotWebAddress;
     return false;
   }
-  if (checking_) return false;
-  HookExceptions();
-  if (!EnsureClient()) return false;
+  return TakeClient();
+}
+
+bool TWebFileInfo::FetchText(const std::string& url, const std::string& waitText,
+                             std::size_t maxBytes, const char* tooLargeText) {
+  if (!TakeClientFor(url)) return false;
   checking_ = true;
   const CheckScope endOfFetch{*this};
   waitForm_ = CreateWaitForm(waitText);
@@ -323,14 +325,7 @@ bool TWebFileInfo::DownloadUpdateTo(const std::string& target) {
 
 bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileName,
                                 const std::string& title, const MinisignSignature* signature) {
-  lastError_.clear();
-  if (!IsWebAddress(url)) {
-    lastError_ = kNotWebAddress;
-    return false;
-  }
-  if (checking_) return false;
-  HookExceptions();
-  if (!EnsureClient()) return false;
+  if (!TakeClientFor(url)) return false;
   try {
     downloadFile_ = std::make_unique<ui::PendingFile>(fileName);
   } catch (const std::runtime_error& e) {
