@@ -58,19 +58,19 @@ const PageField<AmortizationPage> AmortizationPage::kLoanFields[] = {
     {&P::edtMortAmt_,
      Above(8, 110),
      {"edtMortAmt", "Loan Amount", FieldType::Double, masks::kMoney13, Input, 0, 100000, 121,
-      "lblMortgageAmt", AsShown}},
+      "lblMortgageAmt", AsShown, nullptr, "Loan Amount:"}},
     {&P::edtIRate_,
      Above(126, 80),
      {"edtIRate", "Interest Rate", FieldType::Double, masks::kPercent, Input, 1, 8.75, 122,
-      "lblIRate", AsShown}},
+      "lblIRate", AsShown, nullptr, "Interest Rate:"}},
     {&P::edtNumPmts_,
      Above(214, 80),
      {"edtNumPmts", "Term in Months", FieldType::Int16, masks::kCount, Input, 2, 360, 123,
-      "lblNumPmts", AsShown}},
+      "lblNumPmts", AsShown, nullptr, "Number of Payments:"}},
     {&P::edtAmortPayment_,
      Above(302, 110),
      {"edtAmortPayment", "Monthly Payment", FieldType::Double, masks::kMoney13, Result, 3, 786.7,
-      124, "lblPaymentAmt", AsShown}},
+      124, "lblPaymentAmt", AsShown, nullptr, "Payment Amount:"}},
 };
 
 // The payment numbers' labels are created after their fields.

@@ -46,6 +46,8 @@ struct FieldDescription {
   const char* reportLabel = nullptr;
   ReportFormat reportFormat = ReportFormat::Money;
   const char* secondReportLabel = nullptr;
+  // The caption the report shows beside or over the label.
+  const char* reportCaption = nullptr;
 };
 
 using FieldDescriptions = std::span<const FieldDescription>;

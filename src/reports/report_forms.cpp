@@ -1,8 +1,17 @@
 #include "reports/report_forms.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calculators/amortization_page.h"
+#include "calculators/biweekly_page.h"
+#include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/prepayment_page.h"
+#include "calculators/refinancing_page.h"
+#include "calculators/rent_vs_buy_page.h"
 #include "platform/application.h"
 #include "platform/choice_controls.h"
 #include "platform/number_format.h"
@@ -53,6 +62,18 @@ void Row(Band& band, double y, const std::string& caption, const std::string& va
         Px(style.pixels, style.captionBold), TextAlign::Right);
   band.AddLabel(value, {}, {style.split + 2, y, style.valueRight - style.split - 2, height},
                 Px(style.pixels, style.valueBold), style.valueAlign);
+}
+
+// A described field's row: its report caption, its label beside it.
+void Row(Band& band, double y, const FieldDescription& field, const RowStyle& style) {
+  Row(band, y, field.reportCaption, field.reportLabel, style);
+}
+
+// The described field of that name.
+const FieldDescription& Described(FieldDescriptions fields, std::string_view name) {
+  for (const FieldDescription& field : fields)
+    if (field.name == name) return field;
+  throw std::out_of_range(std::string(name));
 }
 
 const ui::PictureField& Field(const ui::Form& form, const std::string& name) {
@@ -120,19 +141,20 @@ TQRAmortization::TQRAmortization(ReportPrinter& printer, const ui::Form& mainFor
   header.AddLine(0, 0.5, kWidth);
   const double y = 2;
   const double h = LineMm(13);
+  // Each caption ends at its split, its value after it up to the next caption.
   struct Pair {
-    const char* caption;
-    const char* value;
+    const char* field;
     double split;
     double right;
   };
+  const FieldDescriptions fields = AmortizationPage::Fields();
   double left = 0;
-  for (const Pair& pair :
-       {Pair{"Loan Amount:", "lblMortgageAmt", 22, 52}, Pair{"Interest Rate:", "lblIRate", 75, 95},
-        Pair{"Number of Payments:", "lblNumPmts", 129, 142},
-        Pair{"Payment Amount:", "lblPaymentAmt", 166.5, kWidth}}) {
-    Fixed(header, pair.caption, {left, y + 0.4, pair.split - left, h}, Px(11), TextAlign::Right);
-    header.AddLabel(pair.value, {}, {pair.split + 1, y, pair.right - pair.split - 1, h},
+  for (const Pair& pair : {Pair{"edtMortAmt", 22, 52}, Pair{"edtIRate", 75, 95},
+                           Pair{"edtNumPmts", 129, 142}, Pair{"edtAmortPayment", 166.5, kWidth}}) {
+    const FieldDescription& field = Described(fields, pair.field);
+    Fixed(header, field.reportCaption, {left, y + 0.4, pair.split - left, h}, Px(11),
+          TextAlign::Right);
+    header.AddLabel(field.reportLabel, {}, {pair.split + 1, y, pair.right - pair.split - 1, h},
                     Px(13, true));
     left = pair.right;
   }
@@ -388,33 +410,11 @@ TQRGoodFaith::TQRGoodFaith(ReportPrinter& printer)
 TQRRentVsBuy::TQRRentVsBuy(ReportPrinter& printer)
     : ReportForm(printer, "QRRentVsBuy", "of Rent Vs. Buy Worksheet", "Rent vs. Buy Comparison",
                  true, false) {
-  const std::pair<const char*, const char*> rows[] = {
-      {"Current Monthly Rent:", "lblRVBMonthlyRent"},
-      {"Estimated Annual Rent Increase Percentage:", "lblRVBRentIncrease"},
-      {"Years Before You Will Move:", "lblRVBTerm"},
-      {"Total You Will Spend on Rent:", "lblRVBRentSpent"},
-      {"Cash Available for Downpayment:", "lblRVBDownpayment"},
-      {"Estimated Annual Return if Invested:", "lblRVBEstimatedReturn"},
-      {"Value of Investment:", "lblRVBInvestmentValue"},
-      {"Interest Rate of Home Loan:", "lblRVBInterestRate"},
-      {"Term of Home Loan in Years:", "lblRVBLoanTerm"},
-      {"Price of Home You Can Afford at Your Current Rent Payment:", "lblRVBHousePrice"},
-      {"Personal Income Tax Rate % (Include Federal + State):", "lblRVBIncomeTax"},
-      {"Annual Real Estate Tax Rate:", "lblRVBPropertyTax"},
-      {"Total of Interest Tax Deductions:", "lblRVBTaxDeductions"},
-      {"Property Appreciation Rate:", "lblRVBPropertyAppreciation"},
-      {"Appreciation of Property:", "lblRVBAppreciation"},
-      {"Estimated Annual Home Maintenance Expenses:", "lblRVBAnnualMaintenance"},
-      {"Estimated Selling Costs as a Percentage of House Value:", "lblRVBSellingCostPercent"},
-      {"Effective Gain of Owning:", "lblRVBValueOfPurchase"},
-      {"Actual Cost of Renting:", "lblRVBValueOfRenting"},
-      {"Effective Gain of Owning vs. Renting:", "lblRVBGain"},
-  };
   Band& body = AddBand(BandKind::PageHeader, "PageHeader", 4 + 20 * 7);
   RowStyle style{0, 128, kWidth, false, true, TextAlign::Left, 12};
   double y = 3;
-  for (const auto& [caption, value] : rows) {
-    Row(body, y, caption, value, style);
+  for (const FieldDescription& field : RentVsBuyPage::Fields()) {
+    Row(body, y, field, style);
     y += 7;
   }
 }
@@ -433,31 +433,20 @@ TQrPrepaymentResults::TQrPrepaymentResults(ReportPrinter& printer)
   Fixed(body, "Loan Information", {0, 16, 93, LineMm(16)}, Px(16, true), TextAlign::Center);
   Fixed(body, "Prepayment Results", {97, 16, kWidth - 97, LineMm(16)}, Px(16, true),
         TextAlign::Center);
-  const std::pair<const char*, const char*> left[] = {
-      {"Amount Borrowed", "qrlblAmountBorrowed"},
-      {"Interest Rate", "qrlblInterestRate"},
-      {"Term in Months", "qrlblTermInMonths"},
-      {"Annual Property Taxes", "qrlblAnnualPropertyTaxes"},
-      {"Annual Insurance", "qrlblAnnualInsurance"},
-      {"Annual PMI Premiums", "qrlblAnnualPMIPremiums"},
-      {"Monthly Payment (P&I)", "qrlblMonthlyPayment"},
-      {"Regular Payment Amount\nwith Taxes and Insurance", "qrlblFullMonthlyPayment"},
-      {"Total Interest Paid Over Term", "qrlblTotalInterest"},
-      {"Total Interest and Principal", "qrlblInterestAndPrincipal"},
-  };
-  const std::pair<const char*, const char*> right[] = {
-      {"New Monthly Payment", "qrlblNewPayment"},
-      {"New Payment Amount\nwith Taxes and Insurance", "qrlblNewFullPayment"},
-      {"New Interest Over Term", "qrlblNewInterest"},
-      {"Total Interest and Principal", "qrlblNewInterestAndPrincipal"},
-      {"New Term in Months", "qrlblNewTerm"},
-      {"Amount Saved by Prepaying", "qrlblSavings"},
-  };
-  auto column = [&](const auto& rows, RowStyle style) {
+  // The loan's fields on the left; from the new payment on, the prepayment's on the right.
+  std::vector<FieldDescription> left;
+  std::vector<FieldDescription> right;
+  bool onRight = false;
+  for (const FieldDescription& field : PrepaymentPage::Fields()) {
+    if (!field.reportCaption) continue;
+    onRight = onRight || field.name == std::string_view("edtPPCNewPayment");
+    (onRight ? right : left).push_back(field);
+  }
+  auto column = [&](const std::vector<FieldDescription>& rows, RowStyle style) {
     double y = 24;
-    for (const auto& [caption, value] : rows) {
-      Row(body, y, caption, value, style);
-      y += std::string(caption).find('\n') == std::string::npos ? 7 : 10;
+    for (const FieldDescription& field : rows) {
+      Row(body, y, field, style);
+      y += std::string(field.reportCaption).find('\n') == std::string::npos ? 7 : 10;
     }
   };
   column(left, RowStyle{0, 58, 93, true, false, TextAlign::Left, 12});
@@ -485,30 +474,20 @@ TQRHomeSellersProceeds::TQRHomeSellersProceeds(ReportPrinter& printer)
         {0, 2, kWidth, 4}, Px(13), TextAlign::Center);
   Fixed(body, "What's the Net Gain After the Sale?", {0, 22, kWidth, LineMm(16)}, Px(16, true),
         TextAlign::Center);
-  const std::pair<const char*, const char*> rows[] = {
-      {"House Sales Price:", "qrlblHouseSalesPrice"},
-      {"First Loan Balance:", "qrlblFirstLoanBalance"},
-      {"Second Loan Balance:", "qrlblSecondLoanBalance"},
-      {"Other Loans:", "qrlblOtherLoans"},
-      {"Estimated Closing Month:", "qrlblEstimatedClosingMonth"},
-      {"Annual Property Taxes:", "qrlblAnnualPropertyTaxes"},
-      {"Property Taxes Paid:", "qrlblPropertyTaxesPaid"},
-      {"Transfer Taxes:", "qrlblTransferTaxes"},
-      {"Transfer Taxes Paid:", "qrlblTransferTaxesPaid"},
-      {"Prepayment Penalty:", "qrlblPrepaymentPenalty"},
-      {"Sales Commission:", "qrlblSalesCommission"},
-      {"Other Sales Commission:", "qrlblOtherSalesCommission"},
-      {"Other Fees:", "qrlblOtherFees"},
-      {"COSTS:", "qrlblCosts"},
-  };
+  const FieldDescriptions fields = HomeSellersProceedsPage::Fields();
   RowStyle style{0, 105, 160, false, true, TextAlign::Left, 12};
   double y = 31;
-  for (const auto& [caption, value] : rows) {
-    Row(body, y, caption, value, style);
+  for (const FieldDescription& field : fields.first(fields.size() - 1)) {
+    // The closing month, a list of its own, follows the loans.
+    if (field.name == std::string_view("edtHSPPropertyTaxes")) {
+      Row(body, y, "Estimated Closing Month:", "qrlblEstimatedClosingMonth", style);
+      y += 7;
+    }
+    Row(body, y, field, style);
     y += 7;
   }
   body.AddFrame({60, y - 1, 100, LineMm(12) + 2});
-  Row(body, y, "NET GAIN:", "qrlblNetGain", style);
+  Row(body, y, fields.back(), style);
   body.SetHeight(y + 10);
 }
 
@@ -521,6 +500,12 @@ struct Column {
   const char* heading;
   const char* value;
 };
+
+// A described field's column: its report caption over its label.
+Column ColumnOf(FieldDescriptions fields, std::string_view name) {
+  const FieldDescription& field = Described(fields, name);
+  return {field.reportCaption, field.reportLabel};
+}
 
 double Columns(Band& band, double y, std::initializer_list<Column> columns, double left,
                double right, TextAlign valueAlign = TextAlign::Center) {
@@ -652,63 +637,53 @@ TQRCalcs::TQRCalcs(ReportPrinter& printer)
 
   Band& bw = AddBand(BandKind::Detail, "BandBW", 10);
   {
+    const FieldDescriptions fields = BiweeklyPage::Fields();
+    auto column = [&](const char* name) { return ColumnOf(fields, name); };
     double y = Heading(bw, 2, "Your Mortgage Variables");
     y = Columns(
         bw, y,
-        {{"Loan Amount", "lblLA"}, {"Interest Rate", "lblIR"}, {"Number of\nPayments", "lblNP"}}, 0,
-        kWidth);
-    y = Heading(bw, y, "Your Monthly Payment Information");
-    y = Columns(
-        bw, y, {{"Monthly Payment", "lblMP"}, {"Total Paid", "lblTP"}, {"Interest\nPaid", "lblIP"}},
+        {column("edtMortgageAmount"), column("edtMortgageInterest"), column("edtMortgagePeriods")},
         0, kWidth);
+    y = Heading(bw, y, "Your Monthly Payment Information");
+    y = Columns(bw, y,
+                {column("edtMortgagePayments"), column("edtMortgageTotalPaid"),
+                 column("edtMortgageCostOfLoan")},
+                0, kWidth);
     y = Heading(bw, y, "Your Biweekly Payment Information");
     y = Columns(bw, y,
-                {{"Biweekly\nPayment Amount", "lblBWP"},
-                 {"Total Paid", "lblBWTP"},
-                 {"Interest\nPaid", "lblBWIP"}},
+                {column("edtMortgageHalfPayments"), column("edtMortgageHalfTotalPaid"),
+                 column("edtMortgageHalfCostOfLoan")},
                 0, kWidth);
     y = Heading(bw, y, "Your Savings in Time and Interest by Making Biweekly Payments");
-    y = Columns(bw, y,
-                {{"Months Saved", "lblMonths"},
-                 {"Years Saved", "lblYears"},
-                 {"Interest\nSaved", "lblInterest"}},
-                0, kWidth);
+    y = Columns(
+        bw, y,
+        {column("edtTimeSavedMonths"), column("edtTimeSavedYears"), column("edtInterestSaved")}, 0,
+        kWidth);
     bw.SetHeight(y + 2);
   }
 
   Band& refi = AddBand(BandKind::Detail, "BandRefi", 10);
   {
+    const FieldDescriptions fields = RefinancingPage::Fields();
+    auto column = [&](const char* name) { return ColumnOf(fields, name); };
     double y = Heading(refi, 2, "Original Loan");
     y = Columns(refi, y,
-                {{"Current Balance", "qrEdtOldLoan"},
-                 {"Term in Months", "qrEdtOldTerm"},
-                 {"Interest Rate", "qrEdtOldInterestRate"},
-                 {"Payments Made", "qrEdtOldPaymentsMade"},
-                 {"Payment", "qrEdtOldPayment"}},
+                {column("edtOldLoan"), column("edtOldTerm"), column("edtOldInterestRate"),
+                 column("edtOldPaymentsMade"), column("edtOldPayment")},
                 0, kWidth);
     y = Heading(refi, y, "New Loan");
     y = Columns(refi, y,
-                {{"New Balance", "qrEdtNewLoan"},
-                 {"Term in Months", "qrEdtNewTerm"},
-                 {"Interest Rate", "qrEdtNewInterestRate"},
-                 {"Closing Costs", "qrEdtRefiClosingCosts"},
-                 {"Payment", "qrEdtNewPayment"}},
+                {column("edtNewLoan"), column("edtNewTerm"), column("edtNewInterestRate"),
+                 column("edtRefiClosingCosts"), column("edtNewPayment")},
                 0, kWidth);
     y = Heading(refi, y, "Savings from Refinancing");
     refi.AddLabel("qrlblWhenYouSell", {}, {0, y, kWidth, LineMm(12)}, Px(12), TextAlign::Center);
     y += 8;
-    const std::pair<const char*, const char*> rows[] = {
-        {"Payments Remaining on Original Loan", "qrEdtOldPaymentsRemaining"},
-        {"Months Until You Plan To Sell", "qrEdtMonthsUntilSell"},
-        {"Monthly Payment Savings", "qrEdtPaymentSaved"},
-        {"Total Monthly Payment Savings", "qrEdtTotalPaymentSaved"},
-        {"Equity in Old Loan", "qrEdtOldReduction"},
-        {"Equity in New Loan", "qrEdtNewReduction"},
-        {"Total Equity Savings", "qrEdtReductionSavings"},
-        {"TOTAL SAVED", "qrEdtTotalSaved"},
-    };
-    for (const auto& [caption, value] : rows) {
-      Row(refi, y, caption, value, RowStyle{0, 110, 150, true, false, TextAlign::Right, 12});
+    for (const char* name : {"edtOldPaymentsRemaining", "edtMonthsUntilSell", "edtPaymentSaved",
+                             "edtTotalPaymentSaved", "edtOldEquity", "edtNewEquity",
+                             "edtEquitySavings", "edtTotalSaved"}) {
+      Row(refi, y, Described(fields, name),
+          RowStyle{0, 110, 150, true, false, TextAlign::Right, 12});
       y += 6;
     }
     refi.SetHeight(y + 2);
