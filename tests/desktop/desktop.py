@@ -266,7 +266,9 @@ class Program:
         return self.window(PREVIEW_CAPTION)
 
     def windows(self):
-        return [name_of(w) for w in _children(self.application()) if showing(w)]
+        """The names of the program's showing windows (a tooltip is none)."""
+        return [name_of(w) for w in _children(self.application())
+                if showing(w) and w.getRole() != pyatspi.ROLE_TOOL_TIP]
 
     def find(self, root, name, role=None):
         """A showing control below root, waited for, by its accessible name."""
