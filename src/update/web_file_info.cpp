@@ -34,7 +34,6 @@ constexpr const char* kTooManyRedirectsText = "Too many redirections";
 constexpr const char* kNoClientText = "No HTTP client is available.";
 constexpr const char* kDownloadTooLargeText = "The update file is larger than 200 MiB.";
 constexpr const char* kDownloadStalledText = "The update server stopped sending the file.";
-constexpr const char* kWriteFailedText = "The update file could not be written to the disk.";
 
 // Only a to z change, whatever the bytes around them.
 std::string AsciiUpper(std::string_view text) {
@@ -307,6 +306,14 @@ void TWebFileInfo::ReplyData(const char* data, std::size_t size) {
   reply_.append(data, size);
 }
 
+void TWebFileInfo::CloseQueryWhileRequestRuns(bool& canClose) {
+  if (!requestRunning_) return;
+  cancelling_ = true;
+  CancelRequest(false);
+  cancelling_ = false;
+  canClose = !requestRunning_;
+}
+
 void TWebFileInfo::CancelRequest(bool timedOut) {
   if (!requestRunning_ || !httpCli_) return;
   if (timedOut) timedOut_ = true;
@@ -365,13 +372,7 @@ std::unique_ptr<ui::Form> TWebFileInfo::CreateWaitForm(const std::string& text) 
   label.SetFont(GetUIFont());
   // The window cannot be dismissed while its request runs: closing it cancels
   // the request, whose end then lets it close.
-  form->OnCloseQuery = [this](ui::Form&, bool& canClose) {
-    if (!requestRunning_) return;
-    cancelling_ = true;
-    CancelRequest(false);
-    cancelling_ = false;
-    canClose = !requestRunning_;
-  };
+  form->OnCloseQuery = [this](ui::Form&, bool& canClose) { CloseQueryWhileRequestRuns(canClose); };
   auto& timer = form->AddTimer(kTimeLimitTimer);
   timer.SetInterval(timeLimit_);
   timer.OnTimer = [this](ui::Component&) { CancelRequest(true); };

@@ -238,6 +238,11 @@ class TWebFileInfo : public ui::Component {
   // The reason of a download that ended before the whole file had come.
   std::string BrokenDownloadText(const std::string& reason) const;
   void CancelRequest(bool timedOut);
+  // A wait or progress window asked to close while its request runs: the
+  // request is cancelled, and the window closes once it has ended.
+  void CloseQueryWhileRequestRuns(bool& canClose);
+  static constexpr const char* kWriteFailedText =
+      "The update file could not be written to the disk.";
   void ReleaseWaitForm();
   void ClearProductInfo();
   void Warn(const std::string& caption, const std::string& text);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kStallTimer = "tmrStall";
 constexpr const char* kCannotStart = "Can not start program.";
-constexpr const char* kWriteFailed = "The update file could not be written to the disk.";
 constexpr const char* kNotWebAddress = "The download address is not a web address.";
 constexpr const char* kNoSignature = "The update page offers no signature for the update";
 constexpr const char* kNoKey = "No key to check the update with is set up";
@@ -357,7 +356,7 @@ bool TWebFileInfo::DownloadFile(const std::string& url, const std::string& fileN
   bool ok = requestError_ == 0 && lastError_.empty() && downloadFile_ && downloadFile_->IsOpen();
   if (ok && !downloadFile_->Finish()) {
     ok = false;
-    lastError_ = kWriteFailed;
+    lastError_ = kWriteFailedText;
   }
   if (ok && signature && !IsSignedFile(*signature, downloadFile_->TemporaryName())) ok = false;
   if (ok && !downloadFile_->Commit()) {
@@ -443,13 +442,7 @@ std::unique_ptr<TWebDlProgress> TWebFileInfo::CreateProgressForm() {
         static_cast<ui::Control*>(&form->lblProgress), static_cast<ui::Control*>(&form->btnCancel)})
     control->SetFont(GetUIFont());
   form->OnCancel = [this] { CancelRequest(false); };
-  form->OnCloseQuery = [this](ui::Form&, bool& canClose) {
-    if (!requestRunning_) return;
-    cancelling_ = true;
-    CancelRequest(false);
-    cancelling_ = false;
-    canClose = !requestRunning_;
-  };
+  form->OnCloseQuery = [this](ui::Form&, bool& canClose) { CloseQueryWhileRequestRuns(canClose); };
   auto& timer = form->AddTimer(kStallTimer);
   timer.SetInterval(timeLimit_);
   // No data for a whole interval: the download has stalled.
