@@ -1,8 +1,8 @@
 // The amortization report as the user waits for it, in the real window
 // (offscreen), each next to an anchor timed in the same iteration: Print to
-// the preview's first page painted, against a bare window painting one page
-// of the same texts; the report written to a PDF file, against a bare
-// QPdfWriter drawing the same texts on the same pages.
+// the preview's first page painted, against a bare window of the preview's
+// size painting one page of the same texts at the preview's scale; the report written to a PDF
+// file, against a bare QPdfWriter drawing the same texts on the same pages.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -19,6 +19,7 @@
 #include "calculators/amortization_page.h"
 #include "paired.h"
 #include "platform/application.h"
+#include "qt/page_preview_widget.h"
 #include "qt/qt_services.h"
 #include "qt/report_painter.h"
 #include "reports/print_command.h"
@@ -40,7 +41,7 @@ double HeapBytes() {
 // Closes a window once its first frame is drawn.
 class CloseAfterFirstFrame : public QObject {
  public:
-  CloseAfterFirstFrame(QString windowName, std::function<void()> close)
+  CloseAfterFirstFrame(QString windowName, std::function<void(QWidget&)> close)
       : windowName_(std::move(windowName)), close_(std::move(close)) {
     qApp->installEventFilter(this);
   }
@@ -51,27 +52,37 @@ class CloseAfterFirstFrame : public QObject {
     if (event->type() != QEvent::Paint || done_ || !watched->isWidgetType()) return false;
     if (static_cast<QWidget*>(watched)->window()->objectName() != windowName_) return false;
     done_ = true;
-    QTimer::singleShot(0, close_);
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    QTimer::singleShot(0, [this, window] { close_(*window); });
     return false;
   }
 
  private:
   QString windowName_;
-  std::function<void()> close_;
+  std::function<void(QWidget&)> close_;
   bool done_ = false;
 };
 
-// The program's own services; a modal window closes once it has been drawn,
-// and the heap in use while the preview is up is kept.
+// The program's own services; a modal window closes once it has been drawn.
+// Kept: the heap in use while the preview is up, the preview's size and the
+// scale of its page.
 class PreviewServices : public qt::QtServices {
  public:
   void ShowModal(ui::Form& form) override {
     heapWhileShown = HeapBytes();
-    CloseAfterFirstFrame closer(QString::fromStdString(form.Name()), [&form] { form.Close(); });
+    CloseAfterFirstFrame closer(QString::fromStdString(form.Name()),
+                                [this, &form](QWidget& window) {
+                                  windowSize = window.size();
+                                  if (auto* page = window.findChild<qt::PagePreviewView*>())
+                                    pageDotsPerMm = page->DotsPerMm();
+                                  form.Close();
+                                });
     qt::QtServices::ShowModal(form);
   }
   ui::Registry& GetRegistry() override { return registry_; }
   double heapWhileShown = 0;
+  QSize windowSize{800, 600};
+  double pageDotsPerMm = 0;
 
  private:
   testing::MemoryRegistry registry_;
@@ -127,8 +138,12 @@ class BarePageWindow : public QWidget {
 void BM_PreviewOpen(benchmark::State& state) {
   const auto payments = static_cast<int>(state.range(0));
   AmortizationReport report(payments);
-  const QSize size(800, 600);
-  const double dotsPerMm = size.height() / report.document.pageHeight;
+  // The bare window has the preview's size and draws the page at its scale.
+  report.Print();
+  const QSize size = report.services.windowSize;
+  const double dotsPerMm = report.services.pageDotsPerMm > 0
+                               ? report.services.pageDotsPerMm
+                               : size.height() / report.document.pageHeight;
   bench::Paired paired(state);
   std::vector<double> heap;
   for (auto _ : state) {
@@ -142,7 +157,7 @@ void BM_PreviewOpen(benchmark::State& state) {
         [&] {
           BarePageWindow window(report.document.pages.front(), dotsPerMm);
           window.resize(size);
-          CloseAfterFirstFrame closer(window.objectName(), [&window] { window.close(); });
+          CloseAfterFirstFrame closer(window.objectName(), [](QWidget& shown) { shown.close(); });
           window.show();
           while (window.isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
@@ -152,6 +167,8 @@ void BM_PreviewOpen(benchmark::State& state) {
   state.counters["preview_MB"] = bench::Median(heap) / 1e6;
   state.counters["preview_bytes_per_payment"] = bench::Median(heap) / payments;
   state.counters["pages"] = report.document.PageCount();
+  state.counters["window_width"] = size.width();
+  state.counters["page_dots_per_mm"] = dotsPerMm;
 }
 BENCHMARK(BM_PreviewOpen)->Arg(360)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond);
 
