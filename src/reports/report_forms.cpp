@@ -9,6 +9,7 @@
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
+#include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
 #include "calculators/refinancing_page.h"
 #include "calculators/rent_vs_buy_page.h"
@@ -583,17 +584,19 @@ TQRCalcs::TQRCalcs(ReportPrinter& printer)
     y += 15;
     mq.AddLine(0, y, kWidth);
     y += 1.5;
-    const char* row1[] = {"lblIncome1", "lblOIncome1", "lblCards1", "lblAuto1", "lblNotes1"};
-    const char* row2[] = {"lblIncome2", "lblOIncome2", "lblCards2", "lblAuto2", "lblNotes2"};
-    for (int r = 0; r < 2; ++r) {
-      Fixed(mq, r == 0 ? "Borrower" : "Co-Borrower", {0, y, left - 2, LineMm(12)}, Px(12, true),
+    // The fields' labels, by the page's field names.
+    const FieldDescriptions fields = MortgageQualifierPage::Fields();
+    auto label = [&](const std::string& field) { return Described(fields, field).reportLabel; };
+    const char* columns[] = {"edtIncome", "edtOIncome", "edtCards", "edtAuto", "edtNotes"};
+    for (int r = 1; r <= 2; ++r) {
+      Fixed(mq, r == 1 ? "Borrower" : "Co-Borrower", {0, y, left - 2, LineMm(12)}, Px(12, true),
             TextAlign::Right);
       for (int i = 0; i < 5; ++i)
-        mq.AddLabel(r == 0 ? row1[i] : row2[i], {}, {left + i * width, y, width - 3, LineMm(12)},
-                    Px(12), TextAlign::Right);
+        mq.AddLabel(label(columns[i] + std::to_string(r)), {},
+                    {left + i * width, y, width - 3, LineMm(12)}, Px(12), TextAlign::Right);
       y += 6;
     }
-    Row(mq, y + 1, "Cash Available for Down Payment:", "lblDownpayment",
+    Row(mq, y + 1, "Cash Available for Down Payment:", label("edtMQDownPayment"),
         RowStyle{0, 100, 150, true, false, TextAlign::Left, 12});
     y += 9;
     Fixed(mq,
@@ -609,12 +612,14 @@ TQRCalcs::TQRCalcs(ReportPrinter& printer)
     Fixed(mq, "Debt", {105, y, 35, LineMm(12)}, Px(12, true), TextAlign::Center);
     y += 6;
     Fixed(mq, "Qualifying Ratios:", {0, y, 68, LineMm(12)}, Px(12, true), TextAlign::Right);
-    mq.AddLabel("lblHousingRatio", {}, {70, y, 35, LineMm(12)}, Px(12), TextAlign::Center);
-    mq.AddLabel("lblDebtRatio", {}, {105, y, 35, LineMm(12)}, Px(12), TextAlign::Center);
+    mq.AddLabel(label("edtHousingRatio"), {}, {70, y, 35, LineMm(12)}, Px(12), TextAlign::Center);
+    mq.AddLabel(label("edtDebtRatio"), {}, {105, y, 35, LineMm(12)}, Px(12), TextAlign::Center);
     y += 6;
     Fixed(mq, "Your Ratios:", {0, y, 68, LineMm(12)}, Px(12, true), TextAlign::Right);
-    mq.AddLabel("lblYourHousingRatio", {}, {70, y, 35, LineMm(12)}, Px(12), TextAlign::Center);
-    mq.AddLabel("lblYourDebtRatio", {}, {105, y, 35, LineMm(12)}, Px(12), TextAlign::Center);
+    mq.AddLabel(label("edtCalculatedHousingRatio"), {}, {70, y, 35, LineMm(12)}, Px(12),
+                TextAlign::Center);
+    mq.AddLabel(label("edtCalculatedDebtRatio"), {}, {105, y, 35, LineMm(12)}, Px(12),
+                TextAlign::Center);
     y += 9;
     const double w = kWidth / 5;
     const char* headings2[] = {"Interest Rate", "Term in Years", "Monthly\nPayment", "Loan Amount",
@@ -625,8 +630,9 @@ TQRCalcs::TQRCalcs(ReportPrinter& printer)
     y += 11;
     for (int r = 1; r <= 3; ++r) {
       const std::string n = std::to_string(r);
-      const std::string names[] = {"lblir" + n, "lblterm" + n, "lblMQPayment" + n, "lblMQLoan" + n,
-                                   "lblMQPurchasePrice" + n};
+      const std::string names[] = {label("edtMQir" + n), label("edtMQTerm" + n),
+                                   label("edtMQPayment" + n), label("edtMQLoan" + n),
+                                   label("edtMQPurchasePrice" + n)};
       for (int i = 0; i < 5; ++i)
         mq.AddLabel(names[i], {}, {i * w + 1, y, w - 4, LineMm(12)}, Px(12),
                     i >= 3 ? TextAlign::Right : TextAlign::Center);
