@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
