@@ -92,10 +92,21 @@ class InterruptedSaveTest : public ::testing::Test {
       ::setenv("XDG_DATA_HOME", saved_.c_str(), 1);
   }
 
-  // One save of `text` in a child, which says when it begins; killed after
-  // `delay`, or left to finish when there is none. How long the save ran.
+  // Whether a whole copy of the old text is kept: the save writes in place.
+  bool CopyKept(const fs::path& path) const {
+    for (const fs::path& folder : {path.parent_path(), DataFolder() / "plenivar"}) {
+      std::error_code error;
+      for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().ends_with(".plenivar-copy")) return true;
+    }
+    return false;
+  }
+
+  // One save of `text` in a child, which says when it begins; killed `delay`
+  // after that, or after the copy of the old text appears when `fromCopy`,
+  // or left to finish when there is no delay. How long it ran from there.
   Clock::duration SaveInChild(const fs::path& path, const std::string& text, bool unprivileged,
-                              std::optional<Clock::duration> delay) {
+                              bool fromCopy, std::optional<Clock::duration> delay) {
     int ready[2];
     if (::pipe(ready) != 0) ADD_FAILURE() << "no pipe";
     const pid_t child = ::fork();
@@ -115,14 +126,23 @@ class InterruptedSaveTest : public ::testing::Test {
     char byte = 0;
     EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the child did not start";
     ::close(ready[0]);
+    int status = 0;
+    bool ended = false;
+    if (fromCopy) {
+      const Clock::time_point limit = Clock::now() + std::chrono::seconds(5);
+      while (!CopyKept(path) && Clock::now() < limit)
+        if (::waitpid(child, &status, WNOHANG) == child) {
+          ended = true;
+          break;
+        }
+    }
     const Clock::time_point start = Clock::now();
-    if (delay) {
+    if (delay && !ended) {
       while (Clock::now() - start < *delay) {
       }
       ::kill(child, SIGKILL);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    if (!ended) ::waitpid(child, &status, 0);
     const Clock::duration took = Clock::now() - start;
     if (!delay) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -150,36 +170,37 @@ class InterruptedSaveTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
   }
 
-  // Kills saves of the new text over the old one at moments spread over
-  // the time a whole save takes, and opens the document after each.
+  // Kills saves of the new text over the old one at random moments, and
+  // opens the document after each.
   Outcomes KillTrials(const fs::path& path, bool unprivileged, const fs::path& link = {}) {
     const std::string oldText = OldText();
     const std::string newText = NewText();
-    std::vector<Clock::duration> runs;
-    for (int i = 0; i < 5; ++i) {
-      Overwrite(path, oldText);
-      runs.push_back(SaveInChild(path, newText, unprivileged, std::nullopt));
-      EXPECT_EQ(Read(path), newText);
-    }
-    std::sort(runs.begin(), runs.end());
+    // How long a whole save runs, and how long from the moment its copy of
+    // the old text appears.
+    auto median = [&](bool fromCopy) {
+      std::vector<Clock::duration> runs;
+      for (int i = 0; i < 5; ++i) {
+        Overwrite(path, oldText);
+        runs.push_back(SaveInChild(path, newText, unprivileged, fromCopy, std::nullopt));
+        EXPECT_EQ(Read(path), newText);
+      }
+      std::sort(runs.begin(), runs.end());
+      return runs[2];
+    };
+    const Clock::duration whole = median(false);
+    const Clock::duration inPlace = median(true);
     std::mt19937 random(20270102);
-    // The first third of the trials spread over the time a whole save takes;
-    // the rest over the span where the kills found some saves finished and
-    // others not, which is where the file is written.
-    long long from = 0;
-    long long to = (runs[2] + runs[2] / 2).count();
-    long long firstDone = to;
-    long long lastUndone = 0;
 
     Outcomes outcomes;
     for (int trial = 0; trial < Trials(); ++trial) {
-      if (trial >= Trials() / 3 && firstDone < lastUndone) {
-        from = firstDone;
-        to = lastUndone;
-      }
-      const long long delay = std::uniform_int_distribution<long long>(from, to)(random);
+      // Every other kill falls at any moment of the save, the others while
+      // the file is written in place, whatever else the machine is doing.
+      const bool fromCopy = trial % 2 == 1;
+      const Clock::duration span = fromCopy ? inPlace : whole + whole / 2;
+      const Clock::duration delay(
+          std::uniform_int_distribution<long long>(0, span.count())(random));
       Overwrite(path, oldText);
-      SaveInChild(path, newText, unprivileged, Clock::duration(delay));
+      SaveInChild(path, newText, unprivileged, fromCopy, delay);
       // Opened by the user who saved it, whose private folder holds the copy.
       const int opened = AsSaver(unprivileged, [&] {
         const bool copyLeft = ui::LeftoverCopyOf(path.string()).has_value();
@@ -200,8 +221,6 @@ class InterruptedSaveTest : public ::testing::Test {
       } else {
         ++(text == oldText ? outcomes.untouched : outcomes.saved);
       }
-      if (text == newText || copyLeft) firstDone = std::min(firstDone, delay);
-      if (text == oldText || copyLeft) lastUndone = std::max(lastUndone, delay);
       if (!link.empty()) {
         EXPECT_EQ(Read(link), text) << "trial " << trial;
       }
