@@ -7,9 +7,16 @@
 
 namespace plenivar::reports {
 
+std::uint64_t Band::additions_ = 0;
+
+BandItem& Band::NewItem() {
+  ++additions_;
+  return items_.emplace_back();
+}
+
 BandItem& Band::AddLabel(std::string name, std::string caption, Box box, Font font,
                          TextAlign align) {
-  BandItem& item = items_.emplace_back();
+  BandItem& item = NewItem();
   item.kind = ItemKind::Label;
   item.name = std::move(name);
   item.caption = std::move(caption);
@@ -27,7 +34,7 @@ BandItem& Band::AddSysData(ItemKind kind, std::string name, std::string caption,
 }
 
 BandItem& Band::AddLine(double x, double y, double width, double penWidth) {
-  BandItem& item = items_.emplace_back();
+  BandItem& item = NewItem();
   item.kind = ItemKind::Line;
   item.box = {x, y, width, 0};
   item.penWidth = penWidth;
@@ -35,7 +42,7 @@ BandItem& Band::AddLine(double x, double y, double width, double penWidth) {
 }
 
 BandItem& Band::AddFrame(Box box, double penWidth, bool filled) {
-  BandItem& item = items_.emplace_back();
+  BandItem& item = NewItem();
   item.kind = ItemKind::Frame;
   item.box = box;
   item.penWidth = penWidth;
@@ -141,21 +148,15 @@ double Report::LeftMargin() const {
   return std::max(0.0, (pageWidth - kBandWidthMm) / 2);
 }
 
-std::size_t Report::ItemCount() const {
-  std::size_t count = 0;
-  for (const Band& band : bands_) count += band.Items().size();
-  return count;
-}
-
 BandItem& Report::Item(const std::string& name) {
   // Items are only ever added, and keep their address: the index holds
-  // until the count changes.
-  if (const std::size_t count = ItemCount(); count != indexedItems_) {
+  // until the next item is added to a band.
+  if (indexedAdditions_ != Band::Additions()) {
     items_.clear();
     for (Band& band : bands_)
       for (const BandItem& item : band.Items())
         if (!item.name.empty()) items_.emplace(item.name, const_cast<BandItem*>(&item));
-    indexedItems_ = count;
+    indexedAdditions_ = Band::Additions();
   }
   if (auto found = items_.find(name); found != items_.end()) return *found->second;
   throw std::out_of_range("no report item named " + name);
@@ -221,12 +222,13 @@ class PageWriter {
     y_ += band.Height();
   }
 
-  double FooterHeight() {
+  double FooterHeight() const {
     double height = 0;
-    for (Band* band : Bands(BandKind::PageFooter)) height += band->Height();
+    for (const Band& band : report_.Bands())
+      if (band.Kind() == BandKind::PageFooter && band.Enabled()) height += band.Height();
     return height;
   }
-  double Bottom() { return report_.pageHeight - report_.margin - FooterHeight(); }
+  double Bottom() const { return report_.pageHeight - report_.margin - FooterHeight(); }
 
   static FontRef SharedFont(const BandItem& item) {
     auto& shared = const_cast<BandItem&>(item).printedFont;

@@ -8,6 +8,7 @@
 // when the report has none. The finished document goes to the preview hook.
 // Pages take the paper of the printer that will print them; the bands keep
 // their millimetre layout, centred across the sheet.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -63,6 +64,8 @@ class Band {
   BandItem& AddFrame(Box box, double penWidth = 0.25, bool filled = false);
   // Items keep their address for the band's life.
   const std::deque<BandItem>& Items() const { return items_; }
+  // How many items have been added to any band so far.
+  static std::uint64_t Additions() { return additions_; }
   BandItem* Find(const std::string& name);
 
   // Runs before each printing of the band.
@@ -72,8 +75,11 @@ class Band {
   BandKind kind_;
   std::string name_;
   double height_;
+  BandItem& NewItem();
+
   bool enabled_ = true;
   std::deque<BandItem> items_;
+  static std::uint64_t additions_;
 };
 
 // The width every band is laid out in: Letter paper less two half-inch margins.
@@ -160,14 +166,12 @@ class Report {
   void Preview();
 
  private:
-  std::size_t ItemCount() const;
-
   ReportPrinter& printer_;
   std::string name_;
   std::deque<Band> bands_;
   // Every named item, the first of each name, found once for all rows.
   std::unordered_map<std::string, BandItem*> items_;
-  std::size_t indexedItems_ = 0;
+  std::uint64_t indexedAdditions_ = ~std::uint64_t{0};
 };
 
 }  // namespace plenivar::reports
