@@ -96,9 +96,4 @@ struct ReportDocument {
   int PageCount() const { return static_cast<int>(pages.size()); }
 };
 
-// One line per item, in drawing order; texts as they are printed.
-std::string PageText(const ReportPage& page);
-// Only the texts of the page, one per line: what a reader of the page sees.
-std::string PageTexts(const ReportPage& page);
-
 }  // namespace plenivar::reports

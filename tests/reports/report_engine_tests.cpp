@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "page_text.h"
 #include "reports/report_engine.h"
 #include "reports/report_page_source.h"
 #include "support/scripted_services.h"
