@@ -56,7 +56,7 @@ class ClosingCostsPage : public CalculatorPage {
   void LockComputedFields(ui::Component& sender);
   // the zero or the sample values of every field in ValueFields().
   void SetValues(bool samples);
-  // The fields the reset sets and a document stores: those, then the panels' fields.
+  // The fields the reset sets and a document stores, the panels' included, in table order.
   std::vector<ui::PictureField*> ValueFields() const;
 
   // The lock buttons (none of them runs CalcECC itself).
