@@ -12,6 +12,7 @@
 
 #include "platform/application.h"
 #include "platform/picture_field.h"
+#include "platform/program_version.h"
 #include "platform/text_file.h"
 #include "storage/document_commands.h"
 #include "support/scripted_services.h"
@@ -27,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCaption = "Plenivar, 1.0.06";
+constexpr const char* kCaption = kProgramTitle;
 
 class QuietHost : public DocumentHost {
  public:
@@ -99,13 +100,13 @@ TEST_F(DocumentCommandsTest, SaveAsksForANameOnceAndThenWritesToThatFile) {
   EXPECT_EQ(services.saveDialogs[0].initialDir, "");
   EXPECT_EQ(SavedLA(path), "1.5");
   EXPECT_EQ(currentFileName, path);
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - doc.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - doc.plv");
 
   LA().SetAsFloat(2.5);
   commands.btnSaveClick(form);
   EXPECT_EQ(services.saveDialogs.size(), 1u);
   EXPECT_EQ(SavedLA(path), "2.5");
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - doc.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - doc.plv");
 
   services.saveAnswers.push_back(std::nullopt);
   commands.mnuFileSaveAsClick(form);
@@ -122,7 +123,7 @@ TEST_F(DocumentCommandsTest, SaveAsMovesTheDocumentAndLeavesTheFormerFileAlone) 
   EXPECT_EQ(SavedLA(Path("a.plv")), "1.5");
   EXPECT_EQ(SavedLA(Path("b.plv")), "3.5");
   EXPECT_EQ(currentFileName, Path("b.plv"));
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - b.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - b.plv");
 }
 
 TEST_F(DocumentCommandsTest, OpenClosesTheCurrentDocumentFirstAndACancelKeepsItsName) {
@@ -157,7 +158,7 @@ TEST_F(DocumentCommandsTest, OpenReadsTheChosenDocumentAndNamesIt) {
   EXPECT_EQ(LA().AsFloat(), 9.25);
   EXPECT_EQ(state.ValueSet, 100000);
   EXPECT_EQ(currentFileName, path);
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - sample.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - sample.plv");
 
   // Opened twice in a row: once in the list, at the top.
   SaveAs(Path("other.plv"));
@@ -184,7 +185,7 @@ TEST_F(DocumentCommandsTest, AMalformedDocumentIsNotTakenAndChangesNoValue) {
   EXPECT_THROW(commands.MRUFileListMRUItemClick(form, bad), DocumentError);
   EXPECT_EQ(LA().AsFloat(), 1.5);
   EXPECT_EQ(currentFileName, Path("a.plv"));
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - a.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - a.plv");
 }
 
 TEST_F(DocumentCommandsTest, AFileThatDoesNotExistLoadsNothingAndNamesNothing) {
@@ -197,7 +198,7 @@ TEST_F(DocumentCommandsTest, AFileThatDoesNotExistLoadsNothingAndNamesNothing) {
   SaveAs(Path("a.plv"));
   commands.MRUFileListMRUItemClick(form, Path("missing.plv"));
   EXPECT_EQ(currentFileName, Path("a.plv"));
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - a.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - a.plv");
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -208,7 +209,7 @@ TEST_F(DocumentCommandsTest, ARecentEntryOpensWithoutClosingTheCurrentDocument) 
   form.FindMenuItem("mnuReopen0")->Click();
   EXPECT_EQ(LA().AsFloat(), 9.25);
   EXPECT_EQ(currentFileName, path);
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - sample.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - sample.plv");
   EXPECT_EQ(commands.MRUFileList().Items(), std::vector<std::string>{path});
 }
 
@@ -227,7 +228,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheNameTheCaptionAndTheOldFile) {
   services.saveAnswers.push_back(unreachable);
   EXPECT_THROW(commands.mnuFileSaveAsClick(form), std::runtime_error);
   EXPECT_EQ(currentFileName, Path("a.plv"));
-  EXPECT_EQ(form.Caption(), "Plenivar, 1.0.06 - a.plv");
+  EXPECT_EQ(form.Caption(), std::string(kCaption) + " - a.plv");
 
   fs::permissions(Path("a.plv"), fs::perms::owner_read);
   LA().SetAsFloat(2.5);
