@@ -174,22 +174,28 @@ TQRAmortization::TQRAmortization(ReportPrinter& printer, const ui::Form& mainFor
 
   Band& detail = AddBand(BandKind::Detail, "Detail", PixelsToMm(16));
   for (int i = 0; i < 7; ++i)
-    detail.AddLabel(kAmortColumns[i], {}, {i * column, 0.5, column - 2, LineMm(11)}, Px(11),
-                    TextAlign::Right);
+    columns_[static_cast<std::size_t>(i)] = &detail.AddLabel(
+        kAmortColumns[i], {}, {i * column, 0.5, column - 2, LineMm(11)}, Px(11), TextAlign::Right);
   OnNeedData = [this](Report& report, bool& more) { RepNeedData(report, more); };
+}
+
+void TQRAmortization::BeforePrint() {
+  AmortReportRow = 1;
+  grid_ = &mainForm_.Get<ui::StringGrid>("grdAmortization");
 }
 
 void TQRAmortization::PageHeaderBeforePrint(Band&) {
   FieldTexts(mainForm_).Fill(*this, AmortizationPage::Fields());
 }
 
-void TQRAmortization::RepNeedData(Report& report, bool& moreData) {
-  const auto& grid = mainForm_.Get<ui::StringGrid>("grdAmortization");
+void TQRAmortization::RepNeedData(Report&, bool& moreData) {
+  if (!grid_) grid_ = &mainForm_.Get<ui::StringGrid>("grdAmortization");
+  const ui::StringGrid& grid = *grid_;
   // The row past the last is never read: the grid has none there.
   moreData = AmortReportRow < grid.RowCount();
   if (!moreData) return;
   for (int col = 0; col < 7 && col < grid.ColCount(); ++col)
-    report.SetText(kAmortColumns[col], grid.Cell(col, AmortReportRow));
+    columns_[static_cast<std::size_t>(col)]->caption = grid.Cell(col, AmortReportRow);
   ++AmortReportRow;
 }
 

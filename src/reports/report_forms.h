@@ -3,6 +3,7 @@
 // and its layout events bound; the print command fills the labels of five of
 // them, while the amortization and loan-spread reports read the main form's
 // grid and fields themselves as their pages are laid out.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,10 @@
 #include "platform/form.h"
 #include "reports/report_engine.h"
 #include "reports/report_progress.h"
+
+namespace plenivar::ui {
+class StringGrid;
+}
 
 namespace plenivar::reports {
 
@@ -41,8 +46,11 @@ class TQRAmortization : public ReportForm {
   std::int32_t AmortReportRow = 0;
 
  private:
-  void BeforePrint() override { AmortReportRow = 1; }
+  void BeforePrint() override;
   const ui::Form& mainForm_;
+  // Found once per layout, not once per row.
+  const ui::StringGrid* grid_ = nullptr;
+  std::array<BandItem*, 7> columns_{};
 };
 
 class TQRPaymentChart : public ReportForm {
