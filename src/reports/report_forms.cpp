@@ -8,6 +8,7 @@
 
 #include "calculators/amortization_page.h"
 #include "calculators/biweekly_page.h"
+#include "calculators/closing_costs_page.h"
 #include "calculators/home_sellers_proceeds_page.h"
 #include "calculators/mortgage_qualifier_page.h"
 #include "calculators/prepayment_page.h"
@@ -327,54 +328,64 @@ TQRGoodFaith::TQRGoodFaith(ReportPrinter& printer)
     const char* value;
     const char* captionLabel = nullptr;
   };
+  const FieldDescriptions fields = ClosingCostsPage::Fields();
+  // A described field's row; the others are the sums and the second labels of a field.
+  auto field = [&](Kind kind, const char* name, const char* captionLabel = nullptr) {
+    const FieldDescription& described = Described(fields, name);
+    return Entry{kind, captionLabel ? nullptr : described.reportCaption, described.reportLabel,
+                 captionLabel};
+  };
+  auto label = [&](const char* name) { return std::string(Described(fields, name).reportLabel); };
   const Entry entries[] = {
-      {Plain, "Monthly Income", "lblPQIncome"},
-      {Bold, "PURCHASE PRICE", "lblPQPurchasePrice"},
-      {Plain, "Down Payment", "lblPQDownPayment"},
+      field(Plain, "edtECCIncome"),
+      field(Bold, "edtEccCPurchasePrice"),
+      field(Plain, "edtEccCDownPayment"),
       {Rule, nullptr, nullptr},
-      {Bold, "LOAN AMOUNT", "lblPQLoanAmount"},
-      {Plain, "Interest Rate", "lblPQInterest"},
-      {Plain, "Term", "lblPQTerm"},
-      {Plain, "Principal & Interest", "lblPQPandI"},
-      {Plain, "Real Estate Taxes", "lblPQMonthlyTax"},
-      {Plain, "Homeowner's Insurance", "lblPQMonthlyInsurance"},
-      {Plain, "PMI (Private Mortgage Insurance)", "lblPQPmi"},
-      {Plain, "Assocation Fee", "lblPQAssociationFee"},
+      field(Bold, "edtEccCLoanAmount"),
+      field(Plain, "edtEccInterest"),
+      field(Plain, "edtEccTerm"),
+      field(Plain, "edtEccCPandI"),
+      field(Plain, "edtEccCMonthlyTax"),
+      field(Plain, "edtEccCMonthlyInsurance"),
+      field(Plain, "edtEccCpmi"),
+      field(Plain, "edtECCAssociationFee"),
       {Rule, nullptr, nullptr},
-      {Bold, "MONTHLY PAYMENT", "lblPQMonthlyPayment"},
-      {Plain, "Other Monthly Debt", "lblPQMonthlyDebt"},
+      field(Bold, "edtEccCMonthlyPayment"),
+      field(Plain, "edtECCDebt"),
       {DoubleRule, nullptr, nullptr},
       {Plain, "TOTAL MONTHLY DEBT", "lblPQTotalDebt"},
-      {Plain, nullptr, "lblPQOriginationFee", "lblPQOFee"},
-      {Plain, nullptr, "lblPQDiscountPoints", "lblPQPoints"},
-      {Plain, "Appraisal Fee", "lblPQAppraisalFee"},
-      {Plain, "Credit Report Fee", "lblPQCreditReportFee"},
-      {Plain, "Tax-related Service Fee", "lblPQUnderwritingFee"},
-      {Plain, "Lender's Inspection Fee", "lblPQAttorneyFee"},
-      {Plain, "Title Insurance", "lblPQTitleInsurance"},
-      {Plain, "Title Search", "lblPQMortgageRecordingFee"},
-      {Plain, "Escrow / Closing Fee", "lblPQTransferTax"},
-      {Plain, "Recording Fee", "lblPQCertifiedPlotPlan"},
+      field(Plain, "edtOriginationFee", "lblPQOFee"),
+      field(Plain, "edtLOF", "lblPQPoints"),
+      field(Plain, "edtAF"),
+      field(Plain, "edtCR"),
+      field(Plain, "edtTSF"),
+      field(Plain, "edtLPF"),
+      field(Plain, "edtTIF"),
+      field(Plain, "edtTS"),
+      field(Plain, "edtSTT"),
+      field(Plain, "edtRF"),
       {Plain, "PMI", "lblPQPMIFirstMonth"},
-      {Plain, "Other Fees", "lblPQOther"},
+      field(Plain, "edtOF"),
       {Rule, nullptr, nullptr},
-      {Bold, "ESTIMATED CLOSING COSTS", "lblPQClosingCosts"},
-      {Plain, "Prepaid Interest", "lblPQPrepaidInterest"},
-      {Plain, "Real Estate Taxes", "lblPQRealEstateTaxes"},
-      {Plain, "Homeowner's Insurance (First Year)", "lblPQHomeownersInsurance"},
-      {Plain, "Homeowner's Insurance (Renewal)", "lblPQInsuranceRenewal"},
-      {Plain, "PMI", "lblPQPMIRenewal"},
+      field(Bold, "edtEccCClosingCosts"),
+      field(Plain, "edtII"),
+      field(Plain, "edtPTI"),
+      field(Plain, "edtHOIP"),
+      field(Plain, "edtHOII"),
+      field(Plain, "edtPMII"),
       {Rule, nullptr, nullptr},
-      {Bold, "ESTIMATED ESCROWS", "lblPQEstimatedEscrows"},
+      field(Bold, "edtEccCEscrows"),
       {Plain, "Estimated Down Payment", "lblPQDP"},
       {Plain, "Estimated Closing Costs", "lblPQCC"},
       {Plain, "Estimated Escrows", "lblPQEE"},
       {Rule, nullptr, nullptr},
       {Bold, "TOTAL FUNDS TO CLOSE", "lblTotalFundsToClose"},
-      {Plain, "(Minus) Seller Paid Costs", "lblSellerPaidCosts"},
+      field(Plain, "edtSellerPaid"),
       {DoubleRule, nullptr, nullptr},
       {Bold, "TOTAL BUYER PAID FUNDS TO CLOSE", "lblBuyerPaidTotal"},
   };
+  const std::string downPayment = label("edtEccCDownPayment");
+  const std::string monthlyPayment = label("edtEccCMonthlyPayment");
   constexpr double kLeft = 70;
   constexpr double kSplit = 132.5;
   constexpr double kValueRight = 166.5;
@@ -391,20 +402,20 @@ TQRGoodFaith::TQRGoodFaith(ReportPrinter& printer)
     const bool bold = entry.kind == Bold;
     const std::string value = entry.value;
     // The down payment's percent sits between its caption and its value.
-    const double captionWidth = kSplit - kLeft - (value == "lblPQDownPayment" ? 16 : 2);
+    const double captionWidth = kSplit - kLeft - (value == downPayment ? 16 : 2);
     if (entry.captionLabel)
       body.AddLabel(entry.captionLabel, {}, {kLeft, y, captionWidth, h}, Px(12));
     else
       Fixed(body, entry.caption, {kLeft, y, captionWidth, h}, Px(12, bold));
-    if (value == "lblPQDownPayment")
-      body.AddLabel("lblPQDownPaymentPercent", {}, {kSplit - 16, y, 16, h}, Px(12),
+    if (value == downPayment)
+      body.AddLabel(label("edtEccDownPaymentPercent"), {}, {kSplit - 16, y, 16, h}, Px(12),
                     TextAlign::Right);
     body.AddLabel(value, {}, {kSplit, y, kValueRight - kSplit, h}, Px(12, bold), TextAlign::Right);
-    if (value == "lblPQMonthlyPayment" || value == "lblPQTotalDebt") {
-      const bool housing = value == "lblPQMonthlyPayment";
+    if (value == monthlyPayment || value == "lblPQTotalDebt") {
+      const bool housing = value == monthlyPayment;
       Fixed(body, housing ? "Your Calculated\nHousing Ratio" : "Your Calculated\nDebt Ratio",
             {kBeside, y - 7, kWidth - kBeside, 3}, Px(8), TextAlign::Center);
-      body.AddLabel(housing ? "lblPQHousingRatio" : "lblPQDebtRatio", {},
+      body.AddLabel(label(housing ? "edtEccCHousingRatio" : "edtEccCDebtRatio"), {},
                     {kBeside, y, kWidth - kBeside, h}, Px(12, true), TextAlign::Center);
     }
     y += h + 0.4;
