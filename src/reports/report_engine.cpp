@@ -249,11 +249,12 @@ class PageWriter {
           items.push_back(RectItem{box, item.penWidth, item.filled});
           break;
         case ItemKind::DateTime:
-          items.push_back(TextItem{item.caption + dateTime_, SharedFont(item), box, item.align});
+          items.push_back(
+              TextItem{item.caption + dateTime_, SharedFont(item), item.align, false, box});
           break;
         case ItemKind::PageNumber:
           items.push_back(TextItem{item.caption + std::to_string(pageNumber_), SharedFont(item),
-                                   box, item.align});
+                                   item.align, false, box});
           break;
         case ItemKind::Label: {
           // A memo: one text per line, each a line's height below the last.
@@ -267,7 +268,7 @@ class PageWriter {
               lineBox.height = lineHeight;
             }
             items.push_back(TextItem{item.caption.substr(start, end - start), SharedFont(item),
-                                     lineBox, item.align, item.wordWrap});
+                                     item.align, item.wordWrap, lineBox});
             if (end == std::string::npos) break;
             start = end + 1;
           }

@@ -41,27 +41,28 @@ inline double PixelsToMm(double pixels) {
 // every copy of a document.
 class FontRef {
  public:
-  FontRef() : font_(&Shared(Font{})) {}
-  FontRef(const Font& font) : font_(&Shared(font)) {}  // NOLINT: a font is its reference
+  FontRef() : index_(Shared(Font{})) {}
+  FontRef(const Font& font) : index_(Shared(font)) {}  // NOLINT: a font is its reference
   FontRef& operator=(const Font& font) {
-    font_ = &Shared(font);
+    index_ = Shared(font);
     return *this;
   }
-  const Font& operator*() const { return *font_; }
-  const Font* operator->() const { return font_; }
-  bool operator==(const FontRef& other) const { return font_ == other.font_; }
+  const Font& operator*() const { return Get(index_); }
+  const Font* operator->() const { return &Get(index_); }
+  bool operator==(const FontRef& other) const { return index_ == other.index_; }
 
  private:
-  static const Font& Shared(const Font& font);
-  const Font* font_;
+  static std::uint32_t Shared(const Font& font);
+  static const Font& Get(std::uint32_t index);
+  std::uint32_t index_;  // an index rather than a pointer keeps a text item small
 };
 
 struct TextItem {
   std::string text;
   FontRef font;
-  Box box;
   TextAlign align = TextAlign::Left;
   bool wordWrap = false;
+  Box box;
 };
 
 struct LineItem {
