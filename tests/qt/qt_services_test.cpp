@@ -278,9 +278,17 @@ TEST_F(QtServicesTest, TheOpenDialogTakesANameThatNamesNoFile) {
     if (!qobject_cast<QFileDialog*>(&modal)) return false;
     if (++dialogs == 1)
       QTimer::singleShot(0, &modal, [&modal] {
-        // On a desktop the keys go where the focus is once the window manager
-        // has activated the dialog.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+        // As a person waits on a desktop: the window manager has activated the
+        // dialog and a field of it holds the focus.
+        const bool ready = QTest::qWaitFor([&modal] {
+          QWidget* focus = QApplication::focusWidget();
+          return modal.isActiveWindow() && focus && modal.isAncestorOf(focus);
+        });
+        if (!ready) {
+          ADD_FAILURE() << "the dialog was never active with a field focused";
+          static_cast<QDialog&>(modal).reject();
+          return;
+        }
         QTest::keyClicks(QApplication::focusWidget(), "missing");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       });
