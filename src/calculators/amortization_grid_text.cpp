@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
+
+#include "platform/number_format.h"
 
 namespace plenivar {
 
@@ -42,6 +45,20 @@ void PaymentNumberText(std::int32_t number, std::string& out) {
   const auto size = static_cast<std::size_t>(written.ptr - text);
   out.assign(size < 5 ? 5 - size : 0, ' ');
   out.append(text, size);
+}
+
+ScheduleGridText::ScheduleGridText(const ui::RegionalSettings& settings, std::size_t rows)
+    : settings_(settings) {
+  rows_.reserve(rows);
+}
+
+void ScheduleGridText::Write(int col, int row, std::string& text) const {
+  const ScheduleGridRow& values = rows_.at(static_cast<std::size_t>(row) - 1);
+  if (col == 0) return PaymentNumberText(values.number, text);
+  const double amount = values.amounts[col - 1];
+  const std::optional<std::int64_t> cents = ui::WholeCents(amount);
+  text = cents ? ui::FormatCurrencyCents(*cents, settings_)
+               : ui::FormatCurrency(amount, 15, 2, settings_);
 }
 
 }  // namespace plenivar

@@ -203,32 +203,24 @@ void AmortizationPage::FillAmortizationGrid() {
   SetColumns();
   grid.SetRowCount(static_cast<int>(mortgage.Payments.size()) + 1);
 
-  const ui::RegionalSettings& rs = ui::CurrentRegionalSettings();
-  auto money = [&rs](double amount) {
-    const std::optional<std::int64_t> cents = ui::WholeCents(amount);
-    return cents ? ui::FormatCurrencyCents(*cents, rs) : ui::FormatCurrency(amount, 15, 2, rs);
-  };
+  auto texts =
+      std::make_unique<ScheduleGridText>(ui::CurrentRegionalSettings(), mortgage.Payments.size());
   int shown = 1;
   bool counting = true;
-  std::string number;
-  int row = 0;
   for (const TPayment& payment : mortgage.Payments) {
-    ++row;
     const double principal = ScheduleCents(payment.Principal);
     const double balance = ScheduleCents(payment.Balance);
     if (balance < 0) counting = false;
     // A loan paid off early ends the grid at its last real payment.
     if (principal == 0 && balance == 0) break;
-    PaymentNumberText(payment.Number, number);
-    grid.SetCell(0, row, number);
-    grid.SetCell(1, row, money(principal));
-    grid.SetCell(2, row, money(ScheduleCents(payment.Interest)));
-    grid.SetCell(3, row, money(ScheduleCents(payment.PrincipalToDate)));
-    grid.SetCell(4, row, money(ScheduleCents(payment.InterestToDate)));
-    grid.SetCell(5, row, money(ScheduleCents(payment.ExtraPrincipal)));
-    grid.SetCell(6, row, money(balance));
+    texts->Add(
+        {payment.Number,
+         {principal, ScheduleCents(payment.Interest), ScheduleCents(payment.PrincipalToDate),
+          ScheduleCents(payment.InterestToDate), ScheduleCents(payment.ExtraPrincipal), balance}});
     if (counting) ++shown;
   }
+  const int written = texts->Rows();
+  grid.SetTextSource(std::move(texts), 1, 1 + written);
   if (shown == 1) {
     // No row written: one row of blanks under the headings.
     grid.SetRowCount(2);

@@ -1,5 +1,7 @@
 #include "platform/string_grid.h"
 
+#include <algorithm>
+
 #include "finance/errors.h"
 #include "platform/form.h"
 
@@ -12,17 +14,24 @@ StringGrid::StringGrid(Form& form, Control* parent, std::string name, int colCou
 
 void StringGrid::Resize(int colCount, int rowCount) {
   if (colCount < 0 || rowCount < 0) throw ListError("Grid size out of range");
+  const std::size_t size = static_cast<std::size_t>(colCount) * rowCount;
   if (colCount != colCount_) {
-    std::vector<std::string> cells(static_cast<std::size_t>(colCount) * rowCount);
+    std::vector<std::string> cells(size);
+    std::vector<Origin> origins(size);
     for (int r = 0; r < std::min(rowCount, rowCount_); ++r)
-      for (int c = 0; c < std::min(colCount, colCount_); ++c)
-        cells[static_cast<std::size_t>(r) * colCount + c] =
-            std::move(cells_[static_cast<std::size_t>(r) * colCount_ + c]);
+      for (int c = 0; c < std::min(colCount, colCount_); ++c) {
+        const std::size_t from = static_cast<std::size_t>(r) * colCount_ + c;
+        const std::size_t to = static_cast<std::size_t>(r) * colCount + c;
+        cells[to] = std::move(cells_[from]);
+        origins[to] = origins_[from];
+      }
     cells_ = std::move(cells);
+    origins_ = std::move(origins);
     colWidths_.resize(colCount, 64);
     colColors_.resize(colCount, Color::Default);
-  } else if (static_cast<std::size_t>(colCount) * rowCount > cells_.size()) {
-    cells_.resize(static_cast<std::size_t>(colCount) * rowCount);
+  } else if (size > cells_.size()) {
+    cells_.resize(size);
+    origins_.resize(size);
   }
   colCount_ = colCount;
   rowCount_ = rowCount;
@@ -53,15 +62,38 @@ void StringGrid::CheckCell(int col, int row) const {
 
 const std::string& StringGrid::Cell(int col, int row) const {
   CheckCell(col, row);
-  return cells_[static_cast<std::size_t>(row) * colCount_ + col];
+  const std::size_t index = static_cast<std::size_t>(row) * colCount_ + col;
+  if (origins_[index] == Origin::SourceUnwritten) {
+    source_->Write(col, row, cells_[index]);
+    origins_[index] = Origin::SourceWritten;
+  }
+  return cells_[index];
 }
 
 void StringGrid::SetCell(int col, int row, std::string text) {
   CheckCell(col, row);
-  std::string& cell = cells_[static_cast<std::size_t>(row) * colCount_ + col];
+  const std::size_t index = static_cast<std::size_t>(row) * colCount_ + col;
+  std::string& cell = cells_[index];
   // Once a change is pending, telling an unchanged text from a new one gains nothing.
-  if (!pendingCells_ && cell == text) return;
+  if (!pendingCells_ && origins_[index] != Origin::SourceUnwritten && cell == text) return;
   cell = std::move(text);
+  origins_[index] = Origin::Own;
+  CellsChanged();
+}
+
+void StringGrid::SetTextSource(std::unique_ptr<const CellTextSource> source, int first, int last) {
+  if (first < 0 || first > last || last > rowCount_ || (!source && first < last))
+    throw ListError("Grid index out of range");
+  const std::size_t begin = static_cast<std::size_t>(first) * colCount_;
+  const std::size_t end = static_cast<std::size_t>(last) * colCount_;
+  for (std::size_t i = 0; i < origins_.size(); ++i)
+    if (origins_[i] != Origin::Own && (i < begin || i >= end)) {
+      cells_[i].clear();
+      origins_[i] = Origin::Own;
+    }
+  std::fill(origins_.begin() + static_cast<std::ptrdiff_t>(begin),
+            origins_.begin() + static_cast<std::ptrdiff_t>(end), Origin::SourceUnwritten);
+  source_ = std::move(source);
   CellsChanged();
 }
 

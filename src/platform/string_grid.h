@@ -3,6 +3,8 @@
 // and columns, per-row and per-column background colours and one selected cell.
 // Cells are stored flat, so a 32,768-row schedule needs no allocation per cell
 // beyond the texts themselves.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,14 @@ struct GridRect {
   int right = -1;
   int bottom = -1;
   bool operator==(const GridRect&) const = default;
+};
+
+// Writes the texts of cells a grid holds as something other than text; each
+// text is made when the cell is first read.
+class CellTextSource {
+ public:
+  virtual ~CellTextSource() = default;
+  virtual void Write(int col, int row, std::string& text) const = 0;
 };
 
 class StringGrid : public Control {
@@ -32,6 +42,9 @@ class StringGrid : public Control {
 
   const std::string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::string text);
+  // Every cell of rows first to last - 1 takes its text from source until
+  // SetCell gives it one; cells of an earlier source outside them are emptied.
+  void SetTextSource(std::unique_ptr<const CellTextSource> source, int first, int last);
   // Changes made between BeginUpdate and EndUpdate reach the renderer once.
   void BeginUpdate();
   void EndUpdate();
@@ -81,7 +94,13 @@ class StringGrid : public Control {
   bool pendingCells_ = false;
   bool stretchLast_ = false;
   bool showSelection_ = true;
-  std::vector<std::string> cells_;  // row-major, capacity grows only
+  enum class Origin : std::uint8_t { Own, SourceUnwritten, SourceWritten };
+
+  // Row-major, capacity grows only; a cell source_ has not written yet holds
+  // a stale text.
+  mutable std::vector<std::string> cells_;
+  mutable std::vector<Origin> origins_;
+  std::unique_ptr<const CellTextSource> source_;
   std::vector<int> colWidths_;
   std::vector<Color> colColors_;
   std::vector<Color> rowColors_;

@@ -125,6 +125,17 @@ TEST_F(AmortizationTest, EveryCellMatchesTheScheduleRowTexts) {
   check("32,767 payments");
 }
 
+// Cells are written when first read, in the settings of the Calculate.
+TEST_F(AmortizationTest, CellsReadAfterARegionalChangeKeepTheSettingsOfTheFill) {
+  ResetToSamples();
+  ui::SetCurrentRegionalSettings(ui::RegionalSettings::Germany());
+  EXPECT_EQ(GridRow(1),
+            (Row{"    1", "$57.53", "$729.17", "$57.53", "$729.17", "$0.00", "$99,942.47"}));
+  grid().SetCell(6, 2, "changed");
+  EXPECT_EQ(grid().Cell(6, 2), "changed");
+  EXPECT_EQ(grid().Cell(5, 2), "$0.00");
+}
+
 TEST(ScheduleCentsTest, ReadsAsTheRowTextDoes) {
   auto text = [](double amount) {
     char digits[64];
