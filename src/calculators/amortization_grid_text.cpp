@@ -55,7 +55,7 @@ ScheduleGridText::ScheduleGridText(const ui::RegionalSettings& settings, std::si
 void ScheduleGridText::Write(int col, int row, std::string& text) const {
   const ScheduleGridRow& values = rows_.at(static_cast<std::size_t>(row) - 1);
   if (col == 0) return PaymentNumberText(values.number, text);
-  const double amount = values.amounts[col - 1];
+  const double amount = ScheduleCents(values.amounts[col - 1]);
   const std::optional<std::int64_t> cents = ui::WholeCents(amount);
   text = cents ? ui::FormatCurrencyCents(*cents, settings_)
                : ui::FormatCurrency(amount, 15, 2, settings_);

@@ -17,15 +17,16 @@ double ScheduleCents(double amount);
 // The payment number right-aligned in five characters.
 void PaymentNumberText(std::int32_t number, std::string& out);
 
-// One row of the grid under the headings: the payment number and its amounts
-// as ScheduleCents gives them, column by column from Principal to Balance.
+// One row of the grid under the headings: the payment number and its amounts,
+// column by column from Principal to Balance.
 struct ScheduleGridRow {
   std::int32_t number = 0;
   double amounts[6] = {};
 };
 
-// The grid's rows from 1 on, kept as numbers and written in the regional
-// settings of the fill when a cell is read.
+// The grid's rows from 1 on, kept as numbers; a cell's amount is rounded as
+// ScheduleCents does and written in the regional settings of the fill when
+// the cell is read.
 class ScheduleGridText final : public ui::CellTextSource {
  public:
   ScheduleGridText(const ui::RegionalSettings& settings, std::size_t rows);

@@ -213,10 +213,9 @@ void AmortizationPage::FillAmortizationGrid() {
     if (balance < 0) counting = false;
     // A loan paid off early ends the grid at its last real payment.
     if (principal == 0 && balance == 0) break;
-    texts->Add(
-        {payment.Number,
-         {principal, ScheduleCents(payment.Interest), ScheduleCents(payment.PrincipalToDate),
-          ScheduleCents(payment.InterestToDate), ScheduleCents(payment.ExtraPrincipal), balance}});
+    texts->Add({payment.Number,
+                {payment.Principal, payment.Interest, payment.PrincipalToDate,
+                 payment.InterestToDate, payment.ExtraPrincipal, payment.Balance}});
     if (counting) ++shown;
   }
   const int written = texts->Rows();
