@@ -2,6 +2,8 @@
 them although the program asks for none) come back, restored, raised and
 active, when the user clicks the main window they block."""
 
+import http.server
+import threading
 import unittest
 
 import pyatspi
@@ -10,6 +12,22 @@ from desktop import (MAIN_CAPTION, PREVIEW_CAPTION, DesktopCase, active_x_window
                      geometry, net_wm_state, wait_for, xdotool)
 
 ABOUT_CAPTION = " About Plenivar, 1.0.06"
+WIZARD_CAPTION = "Quellstone Software's Update Wizard"
+
+
+class UpdatePage(http.server.BaseHTTPRequestHandler):
+    """The update page on 127.0.0.1: the version running, so no update is offered."""
+
+    def do_GET(self):
+        body = b'<META HTTP-EQUIV="version" CONTENT="1.0.06">\r\n'
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
 
 
 class MinimisedModalWindow(DesktopCase):
@@ -35,6 +53,22 @@ class MinimisedModalWindow(DesktopCase):
                 program.click(program.find(window, "OK", pyatspi.ROLE_PUSH_BUTTON))
                 wait_for(lambda: caption not in program.windows(), "%r to close" % caption)
                 self.assertEqual(self.close_main_window(program), 0)
+
+    def test_a_minimised_update_wizard_comes_back_on_a_click_on_the_main_window(self):
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), UpdatePage)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        program = self.start(ini="[Update]\nHomeURL=http://127.0.0.1:%d/plvr.htm\n"
+                             % server.server_address[1])
+        program.choose("alt+i", "Check for New Version ...")
+        wizard = program.window(WIZARD_CAPTION)
+        # The check has had its reply.
+        program.find(wizard, "No Updated Version Available")
+        self.minimise_then_click_main_window(program, WIZARD_CAPTION)
+        program.click(program.find(wizard, "Close Update Wizard", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for(lambda: WIZARD_CAPTION not in program.windows(), "the wizard to close")
+        self.assertEqual(self.close_main_window(program), 0)
 
     def test_a_minimised_preview_comes_back_maximised(self):
         program = self.start()
