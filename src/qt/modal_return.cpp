@@ -32,14 +32,18 @@ constexpr int kXiButtonPress = 4;  // XI_ButtonPress of XInput 2
 
 // On X, Qt drops a click or key on a blocked window and hands its focus to the
 // modal window, which waits in vain while it is minimised: the raw events tell.
-// (Not the focus alone: the window manager hands it on when it minimises.)
-bool IsPressOnX(const QByteArray& eventType, const void* message) {
-  if (eventType != "xcb_generic_event_t") return false;
-  const int type = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+bool IsPressOnX(int type, const void* message) {
   // Qt takes the pointer's events through the X Input extension.
   if (type == XCB_GE_GENERIC)
     return static_cast<const xcb_ge_generic_event_t*>(message)->event_type == kXiButtonPress;
   return type == XCB_BUTTON_PRESS || type == XCB_KEY_PRESS;
+}
+
+// The window manager moving the focus itself, neither a grab's coming and going
+// nor the focus following the pointer.
+bool IsFocusMove(const xcb_focus_in_event_t& event) {
+  return (event.mode == XCB_NOTIFY_MODE_NORMAL || event.mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
+         event.detail != XCB_NOTIFY_DETAIL_POINTER && event.detail != XCB_NOTIFY_DETAIL_INFERIOR;
 }
 #endif
 
@@ -63,13 +67,37 @@ class ModalWatch : public QObject, public QAbstractNativeEventFilter {
   }
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
 #ifdef PLENIVAR_HAS_XCB
-    if (IsPressOnX(eventType, message)) BringBackMinimisedModal();
+    if (eventType != "xcb_generic_event_t") return false;
+    const int type = static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80;
+    if (IsPressOnX(type, message)) BringBackMinimisedModal();
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) FocusMoved(type, message);
 #else
     (void)eventType;
     (void)message;
 #endif
     return false;
   }
+
+ private:
+#ifdef PLENIVAR_HAS_XCB
+  // The window manager activating a blocked window (Alt-Tab, a taskbar) gives
+  // it the focus, which Qt passes on by asking for the modal window's
+  // activation: in vain while it is minimised. The focus the window manager
+  // hands on from the modal window as it minimises it is no such activation.
+  void FocusMoved(int type, const void* message) {
+    const auto& event = *static_cast<const xcb_focus_in_event_t*>(message);
+    if (!IsFocusMove(event)) return;
+    if (type == XCB_FOCUS_OUT) {
+      focusLeft_ = event.event;
+      return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && event.event != modal->internalWinId() && focusLeft_ != modal->internalWinId())
+      BringBackMinimisedModal();
+  }
+
+  WId focusLeft_ = 0;  // the program's window that last lost the focus
+#endif
 };
 
 }  // namespace

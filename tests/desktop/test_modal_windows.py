@@ -1,9 +1,12 @@
 """Modal windows that the window manager minimises (it draws minimise boxes on
 them although the program asks for none) come back, restored, raised and
-active, when the user clicks the main window they block."""
+active, when the user clicks the main window they block or the window manager
+activates it."""
 
 import http.server
+import subprocess
 import threading
+import time
 import unittest
 
 import pyatspi
@@ -30,12 +33,26 @@ class UpdatePage(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def held_active(window):
+    """The window is active and still is a moment later: as it comes back, the
+    window manager and Qt pass the focus between it and the main window for some
+    milliseconds, and a click in that moment is lost."""
+    if active_x_window() != window:
+        return False
+    time.sleep(0.2)
+    return active_x_window() == window
+
+
 class MinimisedModalWindow(DesktopCase):
-    def minimise_then_click_main_window(self, program, caption):
+    def minimise(self, program, caption):
         window = program.x_window(caption)
         wait_for(lambda: active_x_window() == window, "%r to be active" % caption)
         xdotool("windowminimize", str(window))
         wait_for(lambda: "HIDDEN" in net_wm_state(window), "%r to be minimised" % caption)
+        return window
+
+    def minimise_then_click_main_window(self, program, caption):
+        window = self.minimise(program, caption)
         # Low on the main window, clear of the buttons of the menu page.
         x, y, width, height = geometry(program.x_window(MAIN_CAPTION))
         click_at(x + width // 2, y + height - 40)
@@ -68,6 +85,26 @@ class MinimisedModalWindow(DesktopCase):
         self.minimise_then_click_main_window(program, WIZARD_CAPTION)
         program.click(program.find(wizard, "Close Update Wizard", pyatspi.ROLE_PUSH_BUTTON))
         wait_for(lambda: WIZARD_CAPTION not in program.windows(), "the wizard to close")
+        self.assertEqual(self.close_main_window(program), 0)
+
+    def test_a_minimised_about_comes_back_when_the_main_window_is_activated(self):
+        program = self.start()
+        main = program.x_window(MAIN_CAPTION)
+        program.choose("alt+h", "About...")
+        about = program.window(ABOUT_CAPTION)
+        window = self.minimise(program, ABOUT_CAPTION)
+        # The user turns to another program, then back to this one as Alt-Tab or a
+        # taskbar does: the window manager activates the main window.
+        # In a corner, clear of the About window.
+        other = subprocess.Popen(("xmessage", "-geometry", "+0+0", "Another program"))
+        self.addCleanup(other.wait)
+        self.addCleanup(other.kill)
+        wait_for(lambda: active_x_window() not in (None, main, window), "the other program active")
+        xdotool("windowactivate", str(main))  # not --sync: the About window takes it
+        wait_for(lambda: "HIDDEN" not in net_wm_state(window) and held_active(window),
+                 "the About window restored and active")
+        program.click(program.find(about, "OK", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for(lambda: ABOUT_CAPTION not in program.windows(), "the About window to close")
         self.assertEqual(self.close_main_window(program), 0)
 
     def test_a_minimised_preview_comes_back_maximised(self):
